@@ -1,0 +1,41 @@
+#include "Platform/Desktop/DesktopServices.h"
+
+#include "Platform/Desktop/Sdl/SdlAudio.h"
+#include "Platform/Desktop/Sdl/SdlHaptics.h"
+#include "Platform/Desktop/Sdl/SdlWindow.h"
+#include "Platform/Desktop/Storage/FilePreferenceStore.h"
+#include "Platform/Desktop/Storage/Folders.h"
+#include "Platform/Desktop/System/SystemCalendar.h"
+#include "Platform/Log.h"
+
+namespace Boltrix3D {
+namespace {
+
+// A folder that cannot be made costs the player the saving, not the game.
+std::filesystem::path PrepareDataFolder(const std::filesystem::path& chosen) {
+  const auto folder = std::filesystem::absolute(chosen.empty() ? UserDataFolder() : chosen);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Log::Warning("The data folder {} cannot be made: {}", folder.native(), error.message());
+  return folder;
+}
+
+}  // namespace
+
+Services MakeDesktopServices(const DesktopOptions& options) {
+  Services services;
+  services.packagedFolder = FindPackagedFolder();
+  services.settings = ReadAppSettings(services.packagedFolder);
+  services.dataFolder = PrepareDataFolder(options.dataFolder);
+
+  // First, so that a second copy of the game is turned away before it shows a window.
+  services.preferences = std::make_shared<FilePreferenceStore>(services.dataFolder);
+  services.window = options.headless ? OpenHeadlessWindow(options.windowSize)
+                                     : OpenSdlWindow(options.windowSize, services.packagedFolder / "icon.png");
+  services.audio = OpenSdlAudio(options.headless);
+  services.haptics = MakeSdlHaptics(options.headless);
+  services.calendar = std::make_shared<SystemCalendar>();
+  return services;
+}
+
+}  // namespace Boltrix3D

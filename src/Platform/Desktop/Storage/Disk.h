@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Boltrix3D {
+
+// The whole of a small file, or nothing when it cannot be read or is absurdly large.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& file);
+
+// Changes files so that a kill, a power cut or a full disk leaves the old contents or the new, never a mixture.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+
+  // True once the new contents are certain to last.
+  bool Replace(const std::filesystem::path& file, std::string_view contents);
+
+ protected:
+  // The steps of Replace, virtual so that a test can fail each in turn.
+  virtual bool Write(const std::filesystem::path& file, std::string_view contents);
+  virtual bool Sync(const std::filesystem::path& fileOrFolder);
+  virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+}  // namespace Boltrix3D

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace Boltrix3D {
+
+// An open file or folder. Unlike a stream it can be synced and locked, and a failure leaves its reason in errno.
+class FileDescriptor {
+ public:
+  FileDescriptor(const std::filesystem::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (IsOpen()) close(number_);
+  }
+
+  static FileDescriptor Create(const std::filesystem::path& path) { return {path, O_WRONLY | O_CREAT | O_TRUNC}; }
+
+  bool IsOpen() const { return number_ >= 0; }
+  bool Write(std::string_view bytes) const;
+  bool Sync() const { return fsync(number_) == 0; }
+
+  // Takes the lock that is held until closing, or until the process dies. False if someone else holds it.
+  bool TryLock() const;
+
+ private:
+  int number_;
+};
+
+}  // namespace Boltrix3D
