@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace Boltrix3D {
 
 struct AnalyticsParameter {
   std::string name;
-  std::variant<std::int64_t, std::string> value;
+  std::string value;
 };
 
 // Records what players do, once collection is switched on. Safe on any thread.

@@ -1,11 +1,19 @@
 #include "Platform/Desktop/DesktopServices.h"
 
+#include "Platform/Desktop/Network/CurlHttpClient.h"
+#include "Platform/Desktop/Network/HttpRemoteConfig.h"
+#include "Platform/Desktop/Network/InterfaceReachability.h"
 #include "Platform/Desktop/Sdl/SdlAudio.h"
 #include "Platform/Desktop/Sdl/SdlHaptics.h"
 #include "Platform/Desktop/Sdl/SdlWindow.h"
 #include "Platform/Desktop/Storage/FilePreferenceStore.h"
+#include "Platform/Desktop/Storage/FileReminders.h"
+#include "Platform/Desktop/Storage/FileTelemetry.h"
 #include "Platform/Desktop/Storage/Folders.h"
+#include "Platform/Desktop/System/LinuxDevice.h"
+#include "Platform/Desktop/System/PhoneStandIns.h"
 #include "Platform/Desktop/System/SystemCalendar.h"
+#include "Platform/Desktop/System/SystemLinkOpener.h"
 #include "Platform/Log.h"
 
 namespace Boltrix3D {
@@ -35,6 +43,18 @@ Services MakeDesktopServices(const DesktopOptions& options) {
   services.audio = OpenSdlAudio(options.headless);
   services.haptics = MakeSdlHaptics(options.headless);
   services.calendar = std::make_shared<SystemCalendar>();
+
+  services.http = std::make_shared<CurlHttpClient>();
+  services.remoteConfig = std::make_shared<HttpRemoteConfig>(services.http, services.settings.remoteConfigAddress);
+  services.reachability = std::make_shared<InterfaceReachability>();
+  services.analytics = std::make_shared<FileAnalytics>(services.dataFolder);
+  services.crashReports = std::make_shared<FileCrashReports>(services.dataFolder);
+  services.links = std::make_shared<SystemLinkOpener>(options.headless);
+  services.android = std::make_shared<DesktopAndroidBridge>(services.window);
+  services.reminders = std::make_shared<FileReminders>(services.dataFolder);
+  services.review = std::make_shared<UnavailableStoreReview>();
+  services.social = std::make_shared<LoggingSocialSdk>();
+  services.device = std::make_shared<LinuxDevice>();
   return services;
 }
 

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <future>
+
+#include "Platform/Desktop/Storage/FilePreferenceStore.h"
+#include "Support/FullDisk.h"
+#include "Support/TemporaryFolder.h"
+
+namespace Boltrix3D {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AnyOf;
+using testing::HasSubstr;
+
+constexpr int kStepsPerSave = 8;  // write, sync, rename and sync again, for the save and then for its copy
+constexpr int kRenameStep = 2;
+
+// Asks `allow` before each step. A write that is not allowed has already got half way.
+class FaultyDisk final : public Disk {
+ public:
+  explicit FaultyDisk(std::function<bool(int step)> allow) : allow_(std::move(allow)) {}
+
+ private:
+  using Path = std::filesystem::path;
+
+  bool Write(const Path& file, std::string_view contents) override {
+    return Disk::Write(file, contents.substr(0, contents.size() / 2)) && allow_(step_++) && Disk::Write(file, contents);
+  }
+  bool Sync(const Path& path) override { return allow_(step_++) && Disk::Sync(path); }
+  bool Rename(const Path& from, const Path& to) override { return allow_(step_++) && Disk::Rename(from, to); }
+
+  std::function<bool(int)> allow_;
+  int step_ = 0;
+};
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  static constexpr const char* kOld = R"({"coins":1,"level":1})";
+  static constexpr const char* kNew = R"({"coins":2,"level":2})";
+
+  // Saves two values that belong together.
+  void SaveBoth(int value, std::shared_ptr<Disk> disk = std::make_shared<Disk>()) {
+    FilePreferenceStore store(folder_.Path(), std::move(disk));
+    store.SetInt("coins", value);
+    store.SetInt("level", value);
+  }
+
+  std::string Reload() { return FilePreferenceStore(folder_.Path()).ToJson(); }
+  std::string SaveText() { return ReadSmallFile(folder_ / "preferences.json").value_or(""); }
+  void Overwrite(const char* name, const std::string& text) { std::ofstream(folder_ / name) << text; }
+
+  bool ReachesTheDisk(std::string_view text) {
+    for (const auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
+      if (SaveText().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(2ms);
+    }
+    return false;
+  }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(PreferenceStoreTest, ValuesOutliveTheStore) {
+  {
+    FilePreferenceStore store(folder_.Path());
+    store.SetInt("lowest", std::numeric_limits<int>::min());
+    store.SetString("name", "Zoë \"[{\\\n🔩");
+    store.SetString("not UTF-8", "a\xFF");
+    store.SetInt("gone", 1);
+    store.Flush();
+    store.DeleteKey("gone");
+  }
+  const FilePreferenceStore store(folder_.Path());
+  EXPECT_EQ(store.GetInt("lowest"), std::numeric_limits<int>::min());
+  EXPECT_EQ(store.GetString("name"), "Zoë \"[{\\\n🔩");
+  EXPECT_EQ(store.GetString("not UTF-8"), "a\uFFFD");
+  EXPECT_FALSE(store.HasKey("gone"));
+}
+
+TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeReadsAsItsDefault) {
+  Overwrite("preferences.json", R"({"text":"7","half":1.5,"huge":4294967297,"yes":true,"list":[1],"number":7})");
+  const FilePreferenceStore store(folder_.Path());
+  for (const char* key : {"text", "half", "huge", "yes", "list"}) EXPECT_EQ(store.GetInt(key, -1), -1) << key;
+  EXPECT_EQ(store.GetString("number", "default"), "default");
+  EXPECT_EQ(store.GetInt("number"), 7);
+}
+
+TEST_F(PreferenceStoreTest, AFailureOrAKillAtAnyStepLeavesTheOldValuesOrTheNew) {
+  for (int faultyStep = 0; faultyStep < kStepsPerSave; ++faultyStep) {
+    SCOPED_TRACE(faultyStep);
+    const char* expected = faultyStep > kRenameStep ? kNew : kOld;
+
+    SaveBoth(1);
+    SaveBoth(2, std::make_shared<FaultyDisk>([=](int step) { return step != faultyStep; }));
+    EXPECT_EQ(Reload(), expected);
+
+    SaveBoth(1);
+    const auto killer = std::make_shared<FaultyDisk>([=](int step) { return step != faultyStep || raise(SIGKILL); });
+    EXPECT_EXIT(SaveBoth(2, killer), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Reload(), expected);
+
+    Overwrite("preferences.json", "damaged as well");
+    EXPECT_THAT(Reload(), AnyOf(kOld, kNew));
+  }
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskLosesNothingAndIsTriedAgain) {
+  SaveBoth(1);
+  const std::string before = SaveText();
+  FilePreferenceStore store(folder_.Path(), std::make_shared<Disk>(), 10ms);
+  {
+    const FullDisk full(8);
+    store.SetInt("coins", 500);
+    store.Flush();
+    EXPECT_EQ(SaveText(), before);
+    EXPECT_EQ(store.GetInt("coins"), 500);
+  }
+  EXPECT_TRUE(ReachesTheDisk("500"));
+}
+
+TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyLoaded) {
+  SaveBoth(2);
+  const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (const std::string& damage :
+       {std::string(), std::string(R"({"coins":)"), std::string("[1]"), std::string(9, '\0'), deep}) {
+    Overwrite("preferences.json", damage);
+    EXPECT_EQ(Reload(), kNew);
+    EXPECT_EQ(ReadSmallFile(folder_ / "preferences.json.damaged"), damage);
+    EXPECT_THAT(SaveText(), HasSubstr("coins"));
+  }
+
+  Overwrite("preferences.json", "?");
+  Overwrite("preferences.json.good", "?");
+  EXPECT_EQ(Reload(), "{}");
+}
+
+TEST_F(PreferenceStoreTest, UnflushedValuesReachTheDiskAndASlowOneHoldsNobodyUp) {
+  std::promise<void> writing, release;
+  const auto slowDisk = std::make_shared<FaultyDisk>([&](int step) {
+    if (step == 0) {
+      writing.set_value();
+      release.get_future().wait();
+    }
+    return true;
+  });
+  FilePreferenceStore store(folder_.Path(), slowDisk, 10ms);
+  store.SetInt("coins", 1);
+  writing.get_future().wait();
+
+  store.SetInt("coins", 777);
+  store.FlushInBackground();
+  EXPECT_EQ(store.GetInt("coins"), 777);
+  release.set_value();
+  EXPECT_TRUE(ReachesTheDisk("777"));
+}
+
+TEST_F(PreferenceStoreTest, FlushingDoesNotWaitForTheSaveDelay) {
+  FilePreferenceStore store(folder_.Path(), std::make_shared<Disk>(), 1h);
+  store.SetInt("coins", 111);
+  store.Flush();
+  EXPECT_THAT(SaveText(), HasSubstr("111"));
+  store.SetInt("coins", 222);
+  store.FlushInBackground();
+  EXPECT_TRUE(ReachesTheDisk("222"));
+}
+
+}  // namespace
+}  // namespace Boltrix3D
