@@ -34,7 +34,8 @@ void AppendMesh(MeshData& mesh, const MeshData& source, const Mat4& matrix) {
   }
   const std::size_t flip = glm::determinant(linear) < 0 ? 1 : 0;
   for (std::size_t i = 0; i < source.indices.size(); i += 3) {
-    for (const std::size_t corner : {i, i + 1 + flip, i + 2 - flip}) mesh.indices.push_back(first + source.indices[corner]);
+    for (const std::size_t corner : {i, i + 1 + flip, i + 2 - flip})
+      mesh.indices.push_back(first + source.indices[corner]);
   }
 }
 

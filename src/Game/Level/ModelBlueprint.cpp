@@ -57,7 +57,8 @@ Vec3 CentreOfMass(const PartBlueprint& part) {
       middle += corner / static_cast<float>(hull.size());
     }
     const Vec3 size = extent.high - extent.low;
-    if (glm::any(glm::lessThan(size, Vec3(kThinnestHull)))) throw std::runtime_error(part.name + ": a solid shape is too thin");
+    if (glm::any(glm::lessThan(size, Vec3(kThinnestHull))))
+      throw std::runtime_error(part.name + ": a solid shape is too thin");
     moment += middle * (size.x * size.y * size.z);
     mass += size.x * size.y * size.z;
   }

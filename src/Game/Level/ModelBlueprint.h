@@ -42,6 +42,7 @@ struct PartBlueprint {
 struct ModelBlueprint {
   Quat pose = kNoRotation;  // turns the model to the three-quarter view in which it is first seen
   bool isBrickLevel = false;
+  float scale = 1;  // world units per unit of the text, for its author to know
   std::vector<PartBlueprint> parts;
 };
 

@@ -30,7 +30,8 @@ std::vector<Region> ReadRegions(const JsonField& paint, Detail detail) {
       cell.emplace_back(Heading(slice->Pair().x + 90), 0, 0);
       cell.emplace_back(Heading(slice->Pair().y - 90), 0, 0);
     }
-    for (const Mat4& frame : ReadCopies(paint, ReadAxisFrame(paint, "axis", 'y'))) regions.push_back({frame, {cell}, true});
+    for (const Mat4& frame : ReadCopies(paint, ReadAxisFrame(paint, "axis", 'y')))
+      regions.push_back({frame, {cell}, true});
     return regions;
   }
   std::vector<std::vector<Vec4>> cells;
@@ -71,7 +72,8 @@ MeshData CutOut(const MeshData& shape, const Region& region, WorkBudget& budget)
       if (!region.allRound && glm::dot(a.normal + b.normal + c.normal, outward) < 0.1f) continue;
       const auto shutsOut = [&](Vec4 plane) {
         const Vec3 inward(plane);
-        return std::max({glm::dot(inward, a.position), glm::dot(inward, b.position), glm::dot(inward, c.position)}) < -plane.w;
+        return std::max({glm::dot(inward, a.position), glm::dot(inward, b.position), glm::dot(inward, c.position)}) <
+               -plane.w;
       };
       if (std::ranges::any_of(planes, shutsOut)) continue;
       budget.Spend(planes.size() * 4);
@@ -97,8 +99,8 @@ MeshData ReadPaint(const JsonField& entry, const MeshData& shape, Detail detail,
   std::vector<Coat> coats;
   const float thickness = kCoatThickness / detail.scale;
   for (const JsonField& paint : entry.ItemsOf("paint", kLongestList)) {
-    paint.AllowOnly({"on", "at", "turn", "repeat", "mirror", "color", "disc", "rect", "polygon", "star", "heart", "line",
-                     "arc", "band", "slice", "axis", "round", "width", "spin"});
+    paint.AllowOnly({"on", "at", "turn", "repeat", "mirror", "color", "disc", "rect", "polygon", "star", "heart",
+                     "line", "arc", "band", "slice", "axis", "round", "width", "spin"});
     const std::size_t earlier = coats.size();
     for (const Region& region : ReadRegions(paint, detail)) {
       budget.Spend(WorkBudget::kEntryCost + earlier);
@@ -110,7 +112,8 @@ MeshData ReadPaint(const JsonField& entry, const MeshData& shape, Detail detail,
       Coat coat{{}, 1};
       for (const MeshVertex& vertex : cut.vertices) coat.extent.Add(vertex.position);
       for (std::size_t i = 0; i < earlier; ++i) {
-        if (coat.extent.Touches(coats[i].extent, thickness)) coat.number = glm::clamp(coats[i].number + 1, coat.number, kMostCoats);
+        if (coat.extent.Touches(coats[i].extent, thickness))
+          coat.number = glm::clamp(coats[i].number + 1, coat.number, kMostCoats);
       }
       const Color color = ReadColor(paint, coats.size() - earlier, Color::Hex(0x2f3560));
       for (MeshVertex& vertex : cut.vertices) {

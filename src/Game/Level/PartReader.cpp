@@ -46,10 +46,10 @@ class PartReader {
  private:
   void ReadList(const JsonField& holder, std::string_view key, Role role, const Setting& outer) {
     for (const JsonField& item : holder.ItemsOf(key, kLongestList)) {
-      item.AllowOnly({"name",  "parts",  "shapes", "decor", "screws",   "paint", "swings", "color",  "at",   "turn",
-                      "repeat", "mirror", "box",   "prism", "wedge",    "cylinder", "cone", "rod",   "sphere", "dome",
-                      "capsule", "lathe", "torus", "axis",  "bevel",    "round", "taper",  "lean",   "stretch", "depth",
-                      "peak",  "sides",  "radius", "arc"});
+      item.AllowOnly({"name",   "parts",   "shapes",  "decor", "screws", "paint",  "swings",   "color", "at",
+                      "turn",   "repeat",  "mirror",  "box",   "prism",  "wedge",  "cylinder", "cone",  "rod",
+                      "sphere", "dome",    "capsule", "lathe", "torus",  "axis",   "bevel",    "round", "taper",
+                      "lean",   "stretch", "depth",   "peak",  "sides",  "radius", "arc"});
       if (outer.depth >= kDeepestNesting) item.Fail("is nested too deeply");
       const auto name = item.Find("name");
       const JsonField entry = name ? item.Called(name->Text()) : item;

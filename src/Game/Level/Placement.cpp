@@ -94,7 +94,8 @@ std::vector<Spot> ReadSpots(const JsonField& entry) {
     if (face == std::end(kFaces)) on.Fail("unknown face \"" + name + '"');
     if (spots.size() + positions.size() * copies.size() > kMostCopies) entry.Fail("too many copies");
     for (const Vec2 position : positions) {
-      const Mat4 frame = turn * glm::scale(glm::translate(AxisFrame(face->axis), Vec3(position, 0)), {1, 1, face->side});
+      const Mat4 frame =
+          turn * glm::scale(glm::translate(AxisFrame(face->axis), Vec3(position, 0)), {1, 1, face->side});
       for (const Mat4& copy : copies) spots.push_back({name, copy * frame});
     }
   }

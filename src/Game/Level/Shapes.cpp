@@ -149,10 +149,10 @@ struct ShapeKind {
 };
 
 constexpr ShapeKind kShapeKinds[] = {
-    {"box", 'y', &ShapeReader::Box},       {"prism", 'z', &ShapeReader::Prism},
-    {"wedge", 'z', &ShapeReader::Wedge},   {"cylinder", 'y', &ShapeReader::Cylinder},
-    {"cone", 'y', &ShapeReader::Cone},     {"rod", 'z', &ShapeReader::Rod},
-    {"sphere", 'y', &ShapeReader::Sphere}, {"dome", 'y', &ShapeReader::Dome},
+    {"box", 'y', &ShapeReader::Box},         {"prism", 'z', &ShapeReader::Prism},
+    {"wedge", 'z', &ShapeReader::Wedge},     {"cylinder", 'y', &ShapeReader::Cylinder},
+    {"cone", 'y', &ShapeReader::Cone},       {"rod", 'z', &ShapeReader::Rod},
+    {"sphere", 'y', &ShapeReader::Sphere},   {"dome", 'y', &ShapeReader::Dome},
     {"capsule", 'y', &ShapeReader::Capsule}, {"lathe", 'y', &ShapeReader::Lathe},
     {"torus", 'y', &ShapeReader::Torus},
 };
@@ -168,7 +168,8 @@ std::optional<MeshData> ReadShape(const JsonField& entry, Detail detail, bool so
     ShapeReader reader{entry, *value, detail, solid, ReadAxisFrame(entry, "axis", kind.axis)};
     const MeshData upright = (reader.*kind.read)();
     const auto stretch = entry.Find("stretch");
-    AppendMesh(shape.emplace(), upright, glm::scale(Mat4(1), stretch ? stretch->Triple(0.01f) : Vec3(1)) * reader.frame);
+    AppendMesh(shape.emplace(), upright,
+               glm::scale(Mat4(1), stretch ? stretch->Triple(0.01f) : Vec3(1)) * reader.frame);
   }
   return shape;
 }

@@ -56,7 +56,7 @@ std::vector<Polygon> Heart(float radius) {
 std::vector<Polygon> ReadFigure(const JsonField& entry, Detail detail) {
   const auto rounded = [&](const Polygon& corners) {
     const float radius = entry.NumberOr("round", 0, 0);
-    return std::vector{radius > 0 ? Positions(RoundCorners(corners, true, radius, detail)) : corners};
+    return std::vector<Polygon>{radius > 0 ? Positions(RoundCorners(corners, true, radius, detail)) : corners};
   };
   if (const auto disc = entry.Find("disc")) return {Ellipse(disc->Pair(kTiny), detail)};
   if (const auto rect = entry.Find("rect")) return rounded(Rectangle(rect->Pair(kTiny)));

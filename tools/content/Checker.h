@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/LevelSource.h"
+#include "content/Puzzle.h"
+
+namespace Boltrix3D::Content {
+
+// Everything that is wrong with a level, one sentence per fault; nothing for a sound one.
+std::vector<std::string> FindFaults(const LevelSource& level, const Assembly& assembly, const Puzzle& puzzle);
+
+}  // namespace Boltrix3D::Content

@@ -1,0 +1,91 @@
+#include "content/LevelCommands.h"
+
+#include <fmt/format.h>
+#include <fmt/os.h>
+
+#include "content/Checker.h"
+#include "content/Odds.h"
+#include "content/Pictures.h"
+
+namespace Boltrix3D::Content {
+namespace {
+
+constexpr int kDeals = 400;
+
+std::vector<std::filesystem::path> OrAllLevels(Arguments files) {
+  return files.empty() ? ListLevelFiles() : std::vector(files.begin(), files.end());
+}
+
+std::string Summary(const LevelSource& level, const Puzzle& puzzle) {
+  std::size_t triangles = 0;
+  for (const PartBlueprint& part : level.model.parts) triangles += part.mesh.indices.size() / 3;
+  std::vector<std::size_t> layers;
+  for (const ScrewSet& layer : puzzle.Layers()) layers.push_back(layer.count());
+  return fmt::format("{} screws (layers {}), {} colours, {} parts, {} triangles, scale {:.2f}",
+                     puzzle.AllScrews().count(), fmt::join(layers, "+"), level.record.boxPairs.size(),
+                     level.model.parts.size(), triangles, level.model.scale);
+}
+
+// Prints a level's faults and a line of figures; for a sound level, `deals` games give its odds as well.
+bool Review(const std::filesystem::path& file, int deals) {
+  try {
+    const LevelSource level = LoadLevelSource(file);
+    const Assembly assembly(level.model);
+    const Puzzle puzzle(assembly);
+    const std::string name = file.filename();
+    const std::vector<std::string> faults = FindFaults(level, assembly, puzzle);
+    for (const std::string& fault : faults) fmt::print("{}: {}\n", name, fault);
+    std::string verdict = faults.empty() ? "ok" : "REJECTED";
+    if (faults.empty() && deals > 0) verdict = fmt::format("wins {:.1f}%", 100 * WinRate(level.record, puzzle, deals));
+    fmt::print("{}: {}; {}\n", name, verdict, Summary(level, puzzle));
+    return faults.empty();
+  } catch (const std::exception& error) {
+    fmt::print("{}\n", error.what());
+    return false;
+  }
+}
+
+bool ReviewAll(Arguments files, int deals) {
+  bool sound = true;
+  for (const auto& file : OrAllLevels(files)) sound &= Review(file, deals);
+  return sound;
+}
+
+}  // namespace
+
+bool CheckLevels(Arguments files) { return ReviewAll(files, 0); }
+
+bool PrintOdds(Arguments files) { return ReviewAll(files, kDeals); }
+
+bool PackLevels(Arguments folderAndFiles) {
+  const std::filesystem::path& folder = folderAndFiles[0];
+  std::filesystem::create_directories(folder);
+  for (const auto& file : OrAllLevels(folderAndFiles.subspan(1))) {
+    LevelSource level;
+    try {
+      level = LoadLevelSource(file);
+    } catch (const std::exception& error) {
+      // The game still builds, with this level empty; rejecting it is the checker's job.
+      fmt::print(stderr, "warning: {}\n", error.what());
+    }
+    const std::string stem = folder / fmt::format("Level_{}", LevelNumber(file));
+    fmt::output_file(stem + ".json").print("{}", level.recordText);
+    fmt::output_file(stem + ".model.json").print("{}", level.modelText);
+    WritePng(level.model.parts.empty() ? Art::Image(kIconSize, kIconSize) : DrawIcon(level), stem + ".png");
+  }
+  return true;
+}
+
+bool RenderLevel(Arguments fileAndPicture) {
+  WritePng(DrawViews(LoadLevelSource(fileAndPicture[0])), fileAndPicture[1]);
+  return true;
+}
+
+bool RenderSheet(Arguments pictureAndFiles) {
+  std::vector<LevelSource> levels;
+  for (const auto& file : OrAllLevels(pictureAndFiles.subspan(1))) levels.push_back(LoadLevelSource(file));
+  WritePng(DrawSheet(levels), pictureAndFiles[0]);
+  return true;
+}
+
+}  // namespace Boltrix3D::Content
