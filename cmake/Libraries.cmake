@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 
 foreach(library IN ITEMS
     Box2D:box2d Bullet:bullet Curl:libcurl Fmt:fmt Gles:glesv2 HttpLib:cpp-httplib
-    Sdl:sdl2 SdlMixer:SDL2_mixer SdlTtf:SDL2_ttf Stb:stb Zip:libzip)
+    Sdl:sdl2 SdlMixer:SDL2_mixer SdlTtf:SDL2_ttf Stb:stb X11:x11 Zip:libzip)
   string(REPLACE ":" ";" library ${library})
   list(GET library 0 name)
   list(GET library 1 module)

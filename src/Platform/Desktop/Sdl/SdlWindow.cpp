@@ -9,6 +9,7 @@
 
 #include "Platform/Desktop/Sdl/SdlEventTranslator.h"
 #include "Platform/Desktop/Sdl/SdlResources.h"
+#include "Platform/Desktop/Sdl/X11Errors.h"
 
 namespace Boltrix3D {
 namespace {
@@ -149,6 +150,7 @@ class SdlWindow final : public Window {
 }  // namespace
 
 std::shared_ptr<Window> OpenSdlWindow(PixelSize size, const std::filesystem::path& icon) {
+  SurviveX11Errors();
   auto window = std::make_shared<SdlWindow>(size);
   window->Show(icon);
   return window;
