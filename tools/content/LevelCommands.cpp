@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/os.h>
 
+#include <algorithm>
+#include <set>
+
 #include "content/Checker.h"
 #include "content/Odds.h"
 #include "content/Pictures.h"
@@ -16,14 +19,28 @@ std::vector<std::filesystem::path> OrAllLevels(Arguments files) {
   return files.empty() ? ListLevelFiles() : std::vector(files.begin(), files.end());
 }
 
-std::string Summary(const LevelSource& level, const Puzzle& puzzle) {
+// No fault, but the tip of a shaft that sticks out of a thin part is seldom meant.
+std::string BareShafts(const Assembly& assembly) {
+  std::set<std::string> names;
+  for (const PlacedScrew& screw : assembly.screws) {
+    const Vec3 tip = screw.At(-kScrewShaftLength);
+    const auto wraps = [&](const PlacedPart& part) {
+      const auto wall = CastRay(part.mesh, tip, -screw.axis);
+      return part.Contains(tip) || (wall && glm::dot(wall->normal, screw.axis) < 0);
+    };
+    if (std::ranges::none_of(assembly.parts, wraps)) names.insert(assembly.parts[screw.part].name);
+  }
+  return names.empty() ? "" : fmt::format("; shafts stick out of {}", fmt::join(names, ", "));
+}
+
+std::string Summary(const LevelSource& level, const Assembly& assembly, const Puzzle& puzzle) {
   std::size_t triangles = 0;
   for (const PartBlueprint& part : level.model.parts) triangles += part.mesh.indices.size() / 3;
   std::vector<std::size_t> layers;
   for (const ScrewSet& layer : puzzle.Layers()) layers.push_back(layer.count());
-  return fmt::format("{} screws (layers {}), {} colours, {} parts, {} triangles, scale {:.2f}",
+  return fmt::format("{} screws (layers {}), {} colours, {} parts, {} triangles, scale {:.2f}{}",
                      puzzle.AllScrews().count(), fmt::join(layers, "+"), level.record.boxPairs.size(),
-                     level.model.parts.size(), triangles, level.model.scale);
+                     level.model.parts.size(), triangles, level.model.scale, BareShafts(assembly));
 }
 
 // Prints a level's faults and a line of figures; for a sound level, `deals` games give its odds as well.
@@ -37,7 +54,7 @@ bool Review(const std::filesystem::path& file, int deals) {
     for (const std::string& fault : faults) fmt::print("{}: {}\n", name, fault);
     std::string verdict = faults.empty() ? "ok" : "REJECTED";
     if (faults.empty() && deals > 0) verdict = fmt::format("wins {:.1f}%", 100 * WinRate(level.record, puzzle, deals));
-    fmt::print("{}: {}; {}\n", name, verdict, Summary(level, puzzle));
+    fmt::print("{}: {}; {}\n", name, verdict, Summary(level, assembly, puzzle));
     return faults.empty();
   } catch (const std::exception& error) {
     fmt::print("{}\n", error.what());
