@@ -19,11 +19,12 @@ Vec2 Outward(Vec2 edge) { return NormalizedOrZero(Vec3(edge.y, -edge.x, 0)); }
 void AddCorner(Outline& outline, Vec2 before, Vec2 corner, Vec2 after, float radius, Detail detail) {
   const Vec2 in = Outward(corner - before), out = Outward(after - corner);
   const float bend = glm::degrees(glm::atan(Cross(in, out), glm::dot(in, out)));
-  if (glm::abs(bend) < kSlightBend || (detail.coarse && radius == 0)) {
+  const float reach = glm::tan(glm::radians(glm::min(glm::abs(bend), 178.0f)) / 2);
+  // A pointed corner is cut back much farther than its radius, and a hull has to follow it there.
+  if (glm::abs(bend) < kSlightBend || (detail.coarse && detail.Rounding(radius * glm::max(reach, 1.0f)) == 0)) {
     outline.push_back({corner, NormalizedOrZero(Vec3(in + out, 0))});
     return;
   }
-  const float reach = glm::tan(glm::radians(glm::min(glm::abs(bend), 178.0f)) / 2);
   radius = glm::min(radius, 0.499f * glm::min(glm::distance(before, corner), glm::distance(corner, after)) / reach);
   const float signedRadius = bend > 0 ? radius : -radius, from = glm::degrees(glm::atan(in.y, in.x));
   const Vec2 start = corner - Vec2(-in.y, in.x) * radius * reach;
@@ -74,7 +75,7 @@ Outline RoundCorners(const std::vector<Vec2>& corners, bool closed, float radius
   for (std::size_t i = 0; i < count; ++i) {
     const Vec2 before = corners[(i + count - 1) % count], after = corners[(i + 1) % count];
     if (closed || (i > 0 && i + 1 < count)) {
-      AddCorner(outline, before, corners[i], after, detail.Rounding(radius), detail);
+      AddCorner(outline, before, corners[i], after, radius, detail);
     } else {
       outline.push_back({corners[i], Outward(i == 0 ? after - corners[i] : corners[i] - before)});
     }
