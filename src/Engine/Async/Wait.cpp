@@ -1,0 +1,42 @@
+#include "Engine/Async/Wait.h"
+
+#include "Engine/Runtime/Time.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+// Keeps rounding from adding a frame to a wait that is a whole number of frames long.
+constexpr double kSlack = 1e-6;
+
+}  // namespace
+
+Wait Wait::NextFrame() {
+  Wait wait;
+  wait.frame_ = Time::Frame() + 1;
+  return wait;
+}
+
+Wait Wait::Seconds(float gameSeconds) {
+  Wait wait = NextFrame();
+  wait.gameTime_ = Time::Now() + gameSeconds - kSlack;
+  return wait;
+}
+
+Wait Wait::RealSeconds(float seconds) {
+  Wait wait = NextFrame();
+  wait.realTime_ = Time::RealNow() + seconds - kSlack;
+  return wait;
+}
+
+Wait Wait::Until(const std::atomic<bool>& flag) {
+  Wait wait;
+  wait.flag_ = &flag;
+  return wait;
+}
+
+bool Wait::IsOver() const {
+  return Time::Frame() >= frame_ && Time::Now() >= gameTime_ && Time::RealNow() >= realTime_ && (!flag_ || *flag_);
+}
+
+}  // namespace Boltrix3D

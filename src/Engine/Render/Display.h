@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Assets/Bitmap.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameStats.h"
+
+namespace Boltrix3D {
+
+class BatchDrawer;
+class Framebuffer;
+
+// Turns a draw list into pixels. Needs a current GL context for as long as it lives.
+class Display {
+ public:
+  enum class Target { Window, OffScreen };
+
+  explicit Display(Target target);
+  ~Display();
+
+  FrameStats Draw(const DrawList& list);
+  // Waits until the last frame is really drawn.
+  void Finish() const;
+  // The last frame of an off-screen display.
+  Bitmap ReadPixels() const;
+
+ private:
+  Target target_;
+  std::unique_ptr<BatchDrawer> drawer_;
+  std::unique_ptr<Framebuffer> multisampled_, offScreen_;
+};
+
+}  // namespace Boltrix3D

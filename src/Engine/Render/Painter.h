@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Render/PaintState.h"
+#include "Engine/Render/Painting.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Object.h"
+
+namespace Boltrix3D {
+
+struct Gradient {
+  Color top, bottom;
+};
+
+// Walks the active objects and lets their components add what they show to a Painting.
+class Painter {
+ public:
+  const Painting& PaintWorld();
+
+  // The calls below are for Component::Paint, and speak of that component's object.
+  void AddView(const View& view) { painting_.views.push_back(view); }
+  void AddMesh(const Mesh& mesh, Shader shader, Color tint);
+  // Stretches the sprite over a local rectangle. The borders of a sliced one are scaled by `borderScale`.
+  void AddSprite(const Sprite& sprite, Rect rect, Gradient colors, int sortingOrder, float borderScale);
+
+  // Starts a shape; the quads that follow belong to it.
+  void BeginShape(QuadStyle style, int sortingOrder);
+  void AddQuad(Rect localRect, Rect uv, Gradient colors, float edge = 0);
+  // A quad given in world space by its bottom left corner and its two sides.
+  void AddWorldQuad(Vec3 corner, Vec3 across, Vec3 up, Rect uv, Gradient colors, float edge = 0);
+
+ private:
+  void Visit(const Object& object, PaintState state);
+
+  Painting painting_;
+  const Object* object_ = nullptr;
+  PaintState state_;
+};
+
+}  // namespace Boltrix3D

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Object.h"
+
+namespace Boltrix3D {
+
+// Keeps an object of the world at an offset from a point of a camera's view, as anchors do for the interface.
+class ScreenPin : public Component {
+ public:
+  ScreenPin(Camera& camera, Vec2 viewportPoint, Vec2 offset)
+      : camera_(camera), viewportPoint_(viewportPoint), offset_(offset) {}
+
+ private:
+  void OnEnable() override { OnUpdate(); }
+  void OnUpdate() override {
+    const Vec3 position(camera_->VisibleArea().At(viewportPoint_) + offset_, object().Position().z);
+    if (position != object().Position()) object().SetPosition(position);
+  }
+
+  Ref<Camera> camera_;
+  Vec2 viewportPoint_, offset_;
+};
+
+}  // namespace Boltrix3D

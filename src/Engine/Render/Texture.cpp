@@ -1,0 +1,64 @@
+#include "Engine/Render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <future>
+#include <utility>
+
+#include "Engine/Assets/Files.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+// Atlases pad their sprites for this many halvings.
+constexpr int kLastMipLevel = 2;
+
+std::vector<Texture*> pending;
+
+}  // namespace
+
+Texture::Texture(std::filesystem::path pngFile, bool opaque) : file_(std::move(pngFile)), opaque_(opaque) {
+  pending.push_back(this);
+}
+
+Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) { pending.push_back(this); }
+
+Texture::~Texture() {
+  std::erase(pending, this);
+  if (glName_) glDeleteTextures(1, &glName_);
+}
+
+void Texture::UploadPending() {
+  const std::vector<Texture*> textures = std::exchange(pending, {});
+  std::vector<std::future<Bitmap>> decoded;
+  for (Texture* texture : textures) {
+    const auto policy = texture->file_.empty() ? std::launch::deferred : std::launch::async;
+    decoded.push_back(std::async(policy, &Texture::TakePremultiplied, texture));
+  }
+  for (std::size_t i = 0; i < textures.size(); ++i) textures[i]->Upload(decoded[i].get());
+}
+
+// Filtering straight alpha would darken every soft edge.
+Bitmap Texture::TakePremultiplied() {
+  Bitmap bitmap = file_.empty() ? std::move(bitmap_) : Bitmap::FromPng(ReadFile(file_).value_or(""));
+  for (std::size_t pixel = 0; pixel < bitmap.pixels.size() && !opaque_; pixel += 4) {
+    std::uint8_t* channels = &bitmap.pixels[pixel];
+    for (int i = 0; i < 3; ++i) channels[i] = static_cast<std::uint8_t>((channels[i] * channels[3] + 127) / 255);
+  }
+  return bitmap;
+}
+
+void Texture::Upload(const Bitmap& bitmap) {
+  glGenTextures(1, &glName_);
+  glBindTexture(GL_TEXTURE_2D, glName_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace Boltrix3D

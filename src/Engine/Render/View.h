@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Math/Rect.h"
+#include "Engine/Scene/Layer.h"
+
+namespace Boltrix3D {
+
+class Component;
+
+// What a camera or a canvas puts on the screen: a rectangle of the world, seen along z.
+struct View {
+  static constexpr float kDepth = 40;
+
+  Rect area;
+  float nearZ = 0;
+  int order = 0;  // a later view covers an earlier one
+  LayerMask layers = 0;
+  const Component* canvas = nullptr;  // if set, the view shows that canvas's objects instead of layers
+};
+
+}  // namespace Boltrix3D

@@ -1,0 +1,161 @@
+#include "Engine/Runtime/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/Assets/Atlases.h"
+#include "Engine/Async/Jobs.h"
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Render/Display.h"
+#include "Engine/Render/Painter.h"
+#include "Engine/Runtime/Errors.h"
+#include "Engine/Runtime/Host.h"
+#include "Engine/Runtime/Random.h"
+#include "Engine/Runtime/Screen.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Text/Font.h"
+#include "Engine/Tween/TweenPlayer.h"
+#include "Engine/UI/Pointer.h"
+#include "Platform/AudioOutput.h"
+#include "Platform/PreferenceStore.h"
+
+namespace Boltrix3D {
+
+// The host comes first: its window holds the GL context, which textures and meshes need until they are gone.
+struct Application::Subsystems {
+  Subsystems(Services services, std::uint64_t seed) : host(std::move(services)), random(seed) {}
+
+  Host host;
+  Random random;
+  Errors errors;
+  Time time;
+  Screen screen;
+  Input input;
+  Atlases atlases;
+  Font font;
+  Localization localization;
+  PhysicsWorld physics;
+  Jobs jobs;
+  Scheduler scheduler;
+  TweenPlayer tweens;
+  World world;
+  Scenes scenes;
+  Pointer pointer;
+  Painter painter;
+  DrawList drawList;
+  std::unique_ptr<Display> display;
+
+  FrameStats Draw(Display::Target target) {
+    if (!display) {
+      Host::services().window->BeginDrawing();
+      display = std::make_unique<Display>(target);
+      font.Prepare();
+    }
+    return display->Draw(drawList);
+  }
+};
+
+Application::Application(Services services, std::uint64_t seed)
+    : engine_(std::make_unique<Subsystems>(std::move(services), seed)) {
+  Resize(Host::services().window->DrawableSize());
+}
+
+Application::~Application() {
+  engine_->world.Clear(true);
+  engine_->scheduler.AbandonTasks();
+  engine_->tweens.Clear();
+  Host::Preferences().Flush();
+}
+
+void Application::Run() {
+  using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<double>;
+  Window& window = *Host::services().window;
+  Clock::time_point lastFrame = Clock::now();
+  while (!Host::IsQuitting()) {
+    while (std::optional<WindowEvent> event = window.PollEvent()) Handle(std::move(*event));
+    if (inBackground_) {
+      window.WaitForEvent(0.5);
+      continue;
+    }
+    const Clock::time_point now = Clock::now();
+    Resize(window.DrawableSize());
+    Step(Seconds(now - std::exchange(lastFrame, now)).count());
+    BuildDrawList();
+    engine_->Draw(Display::Target::Window);
+    window.Present();
+    std::this_thread::sleep_until(now + Seconds(1.0 / Host::TargetFrameRate()));
+  }
+}
+
+void Application::Resize(PixelSize size) { engine_->screen.Resize(size); }
+
+void Application::Handle(WindowEvent event) {
+  using Type = WindowEvent::Type;
+  switch (event.type) {
+    case Type::Background:
+    case Type::Foreground: return SetInBackground(event.type == Type::Background);
+    case Type::FocusLost:
+    case Type::FocusGained: return engine_->world.NotifyFocus(event.type == Type::FocusGained);
+    case Type::Quit: return Host::Quit();
+    default:
+      if (!inBackground_) engine_->input.Queue(std::move(event));
+  }
+}
+
+void Application::SetInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  Input::Reset();
+  Host::services().audio->SetPaused(inBackground || Host::IsAudioPaused());
+  engine_->world.NotifyPause(inBackground);
+  if (inBackground) Host::Preferences().FlushInBackground();
+}
+
+void Application::Step(double realSeconds) {
+  // As on a phone, the game stands still while it is out of sight.
+  if (inBackground_) return;
+  Subsystems& engine = *engine_;
+  engine.time.BeginFrame(realSeconds);
+  engine.input.BeginFrame();
+  engine.pointer.Dispatch();
+  engine.world.StartComponents();
+  while (engine.time.TakeFixedStep()) {
+    engine.world.FixedUpdate();
+    engine.physics.Step(Time::kFixedStep);
+  }
+  engine.physics.ShowPoses(engine.time.FixedStepFraction());
+  engine.world.Update();
+  engine.scheduler.Step();
+  engine.tweens.Step();
+  engine.world.LateUpdate();
+  engine.world.EndFrame();
+
+  if (engine.scenes.SwitchIfRequested()) {
+    // The new scene is drawn at once, and must not show what its first-frame steps have yet to set.
+    engine.world.StartComponents();
+    engine.atlases.ReleaseUnused();
+    Host::Preferences().FlushInBackground();
+  }
+  engine.jobs.LaunchQueued();
+}
+
+void Application::BuildDrawList() { engine_->drawList.Build(engine_->painter.PaintWorld()); }
+
+FrameStats Application::DrawOffScreen() {
+  const FrameStats stats = engine_->Draw(Display::Target::OffScreen);
+  engine_->display->Finish();
+  return stats;
+}
+
+Bitmap Application::Screenshot() {
+  BuildDrawList();
+  DrawOffScreen();
+  return engine_->display->ReadPixels();
+}
+
+}  // namespace Boltrix3D

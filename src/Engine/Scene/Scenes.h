@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Engine/Runtime/Subsystem.h"
+#include "Engine/Scene/Event.h"
+
+namespace Boltrix3D {
+
+// The scenes by name. One is loaded at a time; a scene is a function that builds its objects.
+class Scenes : public Subsystem<Scenes> {
+ public:
+  static void Register(std::string name, std::function<void()> build);
+
+  // Replaces the current scene at the end of the frame. Throws for an unknown name.
+  static void Load(const std::string& name);
+  static void Reload() { Load(ActiveName()); }
+  static const std::string& ActiveName() { return Get().active_; }
+
+  // Raised with a scene's name after its components are created, before their first frame.
+  static Event<const std::string&>& Loaded() { return Get().loaded_; }
+
+  // Carries out the last request, if there is one.
+  bool SwitchIfRequested();
+
+ private:
+  std::map<std::string, std::function<void()>> builders_;
+  std::string active_;
+  std::optional<std::string> requested_;
+  Event<const std::string&> loaded_;
+};
+
+}  // namespace Boltrix3D

@@ -1,0 +1,21 @@
+#include "Engine/Text/Utf8.h"
+
+#include <bit>
+
+namespace Boltrix3D {
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string decoded;
+  for (std::size_t next = 0; next < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[next++]);
+    const int leadingOnes = std::countl_one(lead);
+    char32_t character = lead & 0x7f >> leadingOnes;
+    int missing = leadingOnes == 0 ? 0 : leadingOnes - 1;
+    for (; missing > 0 && next < text.size() && (text[next] & 0xc0) == 0x80; --missing)
+      character = character << 6 | (text[next++] & 0x3f);
+    decoded += missing > 0 || leadingOnes == 1 || leadingOnes > 4 ? U'\ufffd' : character;
+  }
+  return decoded;
+}
+
+}  // namespace Boltrix3D

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Boltrix3D {
+
+// Malformed bytes become U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+}  // namespace Boltrix3D

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/Scene/Ref.h"
+#include "Engine/Tween/Tween.h"
+
+namespace Boltrix3D {
+
+// The state behind a Tween handle: a single change, or a sequence of steps.
+struct TweenNode {
+  Ref<Entity> target;
+  std::function<Tween::Setter()> begin;
+  Tween::Setter set;
+  std::function<void()> onComplete;
+  Ease ease = Ease::OutQuad;
+  std::optional<Curve> curve;
+  float duration = 0;  // of one loop
+  float delay = 0;     // for a step, from the start of its sequence
+  int loops = 1;
+  bool backAndForth = false, realTime = false;
+
+  std::vector<std::shared_ptr<TweenNode>> steps;
+  float lastStepStart = 0;
+  bool isStep = false;
+
+  double elapsed = 0;
+  int loop = 0;
+  bool completed = false, killed = false;
+
+  bool IsPlaying() const { return !completed && !killed && target; }
+  // Moves on to `time` seconds after the start of the delay.
+  void PlayTo(double time);
+
+ private:
+  void Show(double timeInLoop);
+  void Rewind();
+};
+
+}  // namespace Boltrix3D

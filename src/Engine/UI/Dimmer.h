@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Render/Graphic.h"
+
+namespace Boltrix3D {
+
+// A colour over the whole canvas, whatever its object's size and scale. It fades in each time it is enabled.
+class Dimmer : public Graphic {
+ private:
+  void OnEnable() override;
+  void Paint(Painter& painter) override;
+
+  double enabledAt_ = 0;
+};
+
+}  // namespace Boltrix3D

@@ -1,0 +1,27 @@
+#include "Game/Bucket/AddBucketSpriteClicker.h"
+
+#include "Core/PlayerData.h"
+#include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Pointer.h"
+
+namespace Boltrix3D {
+
+void AddBucketSpriteClicker::OnStart() {
+  _originalScale = object().LocalScale();
+  _clickedScale = _originalScale * 0.9f;
+}
+
+void AddBucketSpriteClicker::OnColliderPress() {
+  pressed_ = !Pointer::IsOverUI();
+  if (pressed_) Tweens::Scale(object(), _clickedScale, _scaleDuration).Eased(_scaleEase);
+}
+
+void AddBucketSpriteClicker::OnColliderRelease() {
+  // A press on a pop-up's button must not count here when its release has just closed the pop-up.
+  if (!std::exchange(pressed_, false)) return;
+  Tweens::Scale(object(), _originalScale, _scaleDuration).Eased(_scaleEase);
+  const int level = PlayerData::CurrentLevel.Get();
+  if (!Pointer::IsOverUI() && (level > 3 || level == 1)) boxRequested.Raise();
+}
+
+}  // namespace Boltrix3D

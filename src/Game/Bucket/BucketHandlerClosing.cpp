@@ -1,0 +1,79 @@
+// BucketHandler: closing a full box under its lid and bringing the next.
+
+#include <algorithm>
+
+#include "Core/SoundHandler.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Tween/Tweens.h"
+#include "Game/Bucket/BucketHandler.h"
+#include "Game/Screw/ScrewHandler.h"
+
+namespace Boltrix3D {
+
+void BucketHandler::OnCreate() {
+  for (int i = 0; i < _initialCloseBucketPoolSize; ++i) ReturnLid(Instantiate(lidTemplate));
+}
+
+Object& BucketHandler::TakeLid() {
+  if (_closeBucketPool.empty()) return Instantiate(lidTemplate);
+  Object& lid = *_closeBucketPool.front();
+  _closeBucketPool.pop_front();
+  lid.SetActive(true);
+  return lid;
+}
+
+void BucketHandler::ReturnLid(Object& lid) {
+  lid.SetActive(false);
+  lid.SetParent(nullptr, false);
+  _closeBucketPool.emplace_back(lid);
+}
+
+// A box is full from the moment its last slot is reserved, while that screw still flies.
+void BucketHandler::CheckBucketIsFilled() {
+  DropDestroyed(currentActiveBuckets);
+  for (const Ref<Bucket>& bucket : currentActiveBuckets) {
+    if (bucket->screwCount < kScrewsPerBox || std::ranges::count(_bucketsBeingRemoved, bucket) > 0) continue;
+    _bucketsBeingRemoved.push_back(bucket);
+    StartRoutine(RemoveBucketAndAddNewOne(bucket));
+  }
+}
+
+Routine BucketHandler::RemoveBucketAndAddNewOne(Ref<Bucket> bucket) {
+  co_await Wait::Seconds(0.7f);
+  if (!bucket) co_return;
+  CloseAndLiftAway(*bucket);
+  screwHandlerRef->IncreaseScrewCountText();
+  co_await Wait::Seconds(0.8f);
+  // After a long frame the box can still be on its way out, and the win test would find its screws.
+  while (bucket) co_await Wait::NextFrame();
+  SetBucketOnPosition(1);
+}
+
+void BucketHandler::CloseAndLiftAway(Bucket& bucket) {
+  Object& box = bucket.object();
+  box.SetParent(nullptr);
+  const Vec3 place = box.Position(), inFront = place - 2.0f * kForward;
+
+  Object& lid = TakeLid();
+  lid.SetParent(&box, false);
+  lid.SetPosition(inFront + 4.0f * kUp);
+  auto& lidPicture = lid.Require<SpriteRenderer>();
+  lidPicture.sortingOrder = 1;
+  lidPicture.sprite = GetCloseBucketFromColorEnum(bucket.bucketColor);
+
+  Tween::Sequence(box)
+      .Then(Tweens::Move(lid, inFront, 0.2f).Eased(Ease::OutQuad))
+      .ThenCall([] { SoundHandler::Instance->PlaySound(SoundType::BoxClose); })
+      .Then(Tweens::Move(box, place - 0.2f * kUp, 0.1f).Eased(Ease::InSine))
+      .With(Tweens::ShakeScale(box, {{0.15f, 0.25f, 0.2f}, 20, 90}, 0.15f))
+      .Then(Tweens::Move(box, place + 2.0f * kUp, 0.2f))
+      .OnComplete([self = Ref(this), closed = Ref(bucket), lid = Ref(lid)] {
+        std::erase(self->currentActiveBuckets, closed);
+        std::erase(self->_bucketsBeingRemoved, closed);
+        self->ReturnLid(*lid);
+        closed->object().DestroyNow();
+        self->screwHandlerRef->RefreshList();
+      });
+}
+
+}  // namespace Boltrix3D

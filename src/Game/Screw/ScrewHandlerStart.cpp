@@ -1,0 +1,125 @@
+// ScrewHandler: choosing the level and bringing it onto the stage.
+
+#include "Ads/AdsManager.h"
+#include "Core/PlayerData.h"
+#include "Engine/Assets/Files.h"
+#include "Engine/Async/Jobs.h"
+#include "Game/Block/BlockRotationController.h"
+#include "Game/Bucket/BucketHandler.h"
+#include "Game/Level/ModelBlueprint.h"
+#include "Game/Screw/ScrewHandler.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+constexpr int kBuiltInLevels = 10;
+
+Task<LevelData> ParseLevelDataAsync(std::string text) {
+  return Jobs::Run([text = std::move(text)] { return ParseLevelData(text); });
+}
+
+Task<ModelBlueprint> ParseModelAsync(std::string text) {
+  return Jobs::Run([text = std::move(text)] { return ParseModel(text); });
+}
+
+template <class... Args>
+bool Abort(fmt::format_string<Args...> format, Args&&... args) {
+  Log::Error(format, std::forward<Args>(args)...);
+  return false;
+}
+
+}  // namespace
+
+int ScrewHandler::CalculateLoopedLevel() {
+  const int level = PlayerData::CurrentLevel.Get(),
+            total = AdsManager::instance->_firebaseJsonData.extra.app_TotalLevel;
+  if (level <= total || total <= kBuiltInLevels) return level;
+  return (level - kBuiltInLevels - 1) % (total - kBuiltInLevels) + kBuiltInLevels + 1;
+}
+
+void ScrewHandler::OnCreate() {
+  Instance = this;
+  gameStatus = GameStatus::Playing;
+  levelShader = FindShader("Level").value();
+  standardShader = FindShader("Lit").value();
+  particleShader = FindShader("Particle").value();
+
+  levelBeingPlayed = CalculateLoopedLevel();
+  blockRotationControllerRef->ignoreUIClick = PlayerData::CurrentLevel.Get() != 1;
+  if (int& skipMenu = AdsManager::instance->_firebaseJsonData.extra.app_SkipMenuScene; skipMenu == 1) skipMenu = 0;
+
+  loadingPanel->SetActive(true);
+  StartRoutine(ShowLoadingFillBar());
+  Trace("[ScrewHandler] Loading Level: {}, Mapped to: {}", PlayerData::CurrentLevel.Get(), levelBeingPlayed);
+  StartLevelAsync();
+}
+
+void ScrewHandler::OnDestroy() { Trace("Cleaning up ScrewHandler resources..."); }
+
+Task<> ScrewHandler::StartLevelAsync() {
+  co_await Wait::NextFrame();
+  try {
+    const bool loaded = co_await LoadBuiltInLevelAsync();
+    if (loaded) co_await FinishStartAsync();
+  } catch (const std::exception& error) {
+    Log::Error("❌ Error during level initialization: {}", error.what());
+  }
+  if (!isLevelStarted_) loadingFailedNotice->SetActive(true);
+}
+
+Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
+  const int level = levelBeingPlayed;
+  Trace("[ScrewHandler] Loading Level {} from local lists.", level);
+  if (level < 1 || level > std::ssize(all10LevelText))
+    co_return Abort("❌ Level {} text asset is out of bounds for all10LevelText list. Aborting.", level);
+  const std::optional<std::string> record = ReadFile(all10LevelText[level - 1]);
+  if (!record) co_return Abort("❌ Failed to load JSON asset for Level {} from the list.", level);
+  Trace("[ScrewHandler] JSON asset '{}' loaded successfully from list.", all10LevelText[level - 1].stem().string());
+  currentLevel = co_await ParseLevelDataAsync(*record);
+  co_await Wait::NextFrame();
+
+  if (level > std::ssize(all10LevelModels))
+    co_return Abort("❌ The model of Level {} is out of bounds for the model list.", level);
+  const std::optional<std::string> model = ReadFile(all10LevelModels[level - 1]);
+  if (!model) co_return Abort("❌ The model of Level {} is missing from the list.", level);
+  co_await PlaceModelAsync(*model);
+  co_return true;
+}
+
+Task<> ScrewHandler::PlaceModelAsync(std::string modelText) {
+  const ModelBlueprint blueprint = co_await ParseModelAsync(modelText);
+  Object& parent = *middleModelSpawnParent;
+  const Ref<Object> model = Instantiate(modelTemplateFor(blueprint, ScrewAxis()), &parent, Vec3(0));
+  co_await InitializeModelRoutineAsync(model);
+}
+
+void ScrewHandler::OnModelReady() {
+  isLevelReady_ = true;
+  if (PlayerData::CurrentLevel.Get() == 1) {
+    for (const HintType hint :
+         {HintType::AddHoleHint, HintType::MagnetHint, HintType::AddBucketHint, HintType::HammerHint})
+      PlayerData::StockOf(hint)->Set(3);
+  } else {
+    blockRotationControllerRef->ignoreUIClick = blockRotationControllerRef->ableToRotate = true;
+  }
+  StartRoutine(CloseLoadingPanel());
+}
+
+// A frame passes between the heavy steps, so that none carries two of them.
+Task<> ScrewHandler::FinishStartAsync() {
+  co_await Wait::NextFrame();
+  totalScrews = currentLevel.totalScrews;
+  screwCountText->SetText(fmt::format("0/{}", totalScrews));
+  bucketHandlerRef->SpawnBuckets(currentLevel.boxPairs);
+  co_await Wait::NextFrame();
+  co_await InitializeScrewColorsAsync();
+  co_await Wait::NextFrame();
+  allMagnetScrewsParent->SetPosition(ParkingPoint());
+  isLevelStarted_ = true;
+}
+
+// Left of the screen.
+Vec3 ScrewHandler::ParkingPoint() const { return _camera->ViewportToWorld({-0.1f, 0.7f}, 10); }
+
+}  // namespace Boltrix3D

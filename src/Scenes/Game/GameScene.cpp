@@ -1,0 +1,55 @@
+#include "Scenes/Game/GameScene.h"
+
+#include "Engine/Assets/Files.h"
+#include "Game/Layers.h"
+#include "Scenes/Game/Board.h"
+#include "Scenes/Game/LoadingPanel.h"
+#include "Scenes/Game/ModelTemplate.h"
+#include "Scenes/Game/Stage.h"
+#include "Scenes/Game/ViewControls.h"
+#include "Scenes/Kit/Widgets.h"
+
+namespace Boltrix3D {
+
+using namespace Kit;
+
+namespace {
+
+ScrewHandler& AddLevelController(const Stage& stage) {
+  Object& level = Object::Create("Level");
+  // First, so that a frame's drag is known by the time taps are told from drags.
+  auto& rotation = level.Add<BlockRotationController>();
+  rotation.modelRenderCamera = stage.modelCamera;
+
+  auto& controller = level.Add<ScrewHandler>();
+  controller._camera = stage.boardCamera;
+  controller.blockRotationControllerRef = rotation;
+  controller.middleModelSpawnParent = stage.modelParent;
+  controller.allMagnetScrewsParent = level.AddChild("ParkedScrews");
+  controller.modelTemplateFor = ModelTemplate;
+  for (int number = 1; number <= 10; ++number) {
+    controller.all10LevelText.push_back(PackagedPath(fmt::format("levels/Level_{}.json", number)));
+    controller.all10LevelModels.push_back(PackagedPath(fmt::format("levels/Level_{}.model.json", number)));
+  }
+  controller.raycastLayerMask = MaskOf(Layers::kScrew, Layers::kBoardScrew);
+  controller.transparentEffectLayerMask = MaskOf(Layers::kModel, Layers::kBoard);
+  controller.transparentMaterialTemplate = std::make_shared<Material>(Shader::Level, kWhite.WithAlpha(0.3f));
+  controller.shakeStrength = 0.06f;
+  return controller;
+}
+
+}  // namespace
+
+void BuildGameScene() {
+  const Stage stage;
+  ScrewHandler& controller = AddLevelController(stage);
+  const Board board(controller);
+
+  Object& canvas = Screenful("Interface", Theme::kInterface, &stage.boardCamera);
+  Object& hud = Group(canvas, "Hud");
+  controller.screwCountText = Text(hud, "", FromTop(0, 640, 300, 56), Theme::kCaption.Sized(42));
+  BuildViewControls(hud, *controller.blockRotationControllerRef);
+  BuildLoadingPanel(canvas, controller);
+}
+
+}  // namespace Boltrix3D

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Boltrix3D {
+
+void BuildGameScene();
+
+}  // namespace Boltrix3D

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Scenes/Kit/Widgets.h"
+
+namespace Boltrix3D::Kit {
+
+// Covers the screen, dims what is behind it and takes every press. It starts switched off, and may be scaled in.
+Object& ModalLayer(Object& parent, std::string name);
+
+// A cream card under a title ribbon, on a modal layer.
+struct Popup {
+  Popup(Object& parent, std::string name, const Words& titleWords, Vec2 size, Hue hue = Hue::Purple);
+
+  Object& root;  // the panel, to switch on and off
+  Object& card;  // for the contents; the ribbon covers its top 100 units
+  Label& title;
+
+  Button& AddCloseButton(std::string name) const;
+};
+
+}  // namespace Boltrix3D::Kit

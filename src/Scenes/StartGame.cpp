@@ -1,0 +1,18 @@
+#include "Scenes/StartGame.h"
+
+#include "Core/SceneNames.h"
+#include "Engine/Scene/Scenes.h"
+#include "Scenes/Game/GameScene.h"
+#include "Scenes/Initial/InitialScene.h"
+
+namespace Boltrix3D {
+
+void StartGame() {
+  Scenes::Register(SceneName::kInitial, BuildInitialScene);
+
+  Scenes::Register(SceneName::kGame, BuildGameScene);
+
+  Scenes::Load(SceneName::kInitial);
+}
+
+}  // namespace Boltrix3D
