@@ -1,0 +1,66 @@
+#include "driver/BoardProbe.h"
+
+#include <algorithm>
+
+#include "Engine/Runtime/Screen.h"
+#include "Game/Bucket/BucketHandler.h"
+#include "Game/Screw/ScrewHandler.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+ScrewPlace PlaceOf(Screw& screw, const ScrewHandler& level) {
+  if (screw.isBeingPlaced) return ScrewPlace::Flying;
+  if (screw.currentHoleBlock) return ScrewPlace::Hole;
+  if (screw.object().GetInParents<Bucket>()) return ScrewPlace::Box;
+  return std::ranges::count(level.allMagnetHintScrews, Ref(screw)) > 0 ? ScrewPlace::Parked : ScrewPlace::Model;
+}
+
+ScrewSighting Sight(Screw& screw, int id, const ScrewHandler& level) {
+  const Vec2 point = level.ScreenPointOf(screw);
+  ScrewSighting sighting{id, screw.screwColor, PlaceOf(screw, level), Screen::ToWindow(point)};
+  if (sighting.place != ScrewPlace::Model) return sighting;
+  sighting.visible =
+      Screen::SafeArea().Contains(point) && !level.InterfaceBlocksTapAt(point) && level.ScrewAt(point) == &screw;
+  sighting.blocked = level.BlockerOf(screw) != nullptr;
+  return sighting;
+}
+
+BoardSighting SightMainLevel(const ScrewHandler& level) {
+  BoardSighting board{level.gameStatus};
+  for (const Ref<Bucket>& box : level.bucketHandlerRef->currentActiveBuckets)
+    if (box) board.boxes.push_back({box->bucketColor, box->FreeSlots()});
+  for (const Ref<Object>& hole : level.allWaitingAreaHoleBlocks) {
+    ++board.holes;
+    board.takenHoles += hole->Require<HoleBlock>().isContainScrew;
+  }
+  if (!level.middleModelHandlerRef) return board;
+  const std::vector<Ref<Screw>>& screws = level.middleModelHandlerRef->AllScrews;
+  for (int id = 0; id < std::ssize(screws); ++id)
+    if (screws[id]) board.screws.push_back(Sight(*screws[id], id, level));
+  return board;
+}
+
+}  // namespace
+
+bool BoardSighting::HasRoomFor(ScrewColor color) const {
+  return std::ranges::any_of(
+      boxes, [&](const BoxSighting& box) { return box.free > 0 && ColorName(box.color) == ColorName(color); });
+}
+
+std::optional<BoardSighting> SightBoard() {
+  if (ScrewHandler::Instance) return SightMainLevel(*ScrewHandler::Instance);
+  return std::nullopt;
+}
+
+std::string_view NameOf(GameStatus status) {
+  return status == GameStatus::Win ? "Win" : status == GameStatus::Lose ? "Lose" : "Playing";
+}
+
+std::string_view NameOf(ScrewPlace place) {
+  constexpr std::string_view kNames[] = {"model", "flying", "hole", "box", "parked"};
+  return kNames[static_cast<int>(place)];
+}
+
+}  // namespace Boltrix3D

@@ -1,0 +1,150 @@
+#include "driver/Driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "Engine/Async/Jobs.h"
+#include "Engine/Math/Scalars.h"
+#include "Engine/Runtime/Screen.h"
+#include "Engine/Scene/Scenes.h"
+#include "Platform/Desktop/DesktopServices.h"
+#include "Scenes/StartGame.h"
+#include "driver/AllocationCount.h"
+#include "driver/InterfaceProbe.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+using Type = WindowEvent::Type;
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "boltrix-drive-XXXXXX";
+  if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+  return path;
+}
+
+template <class Work>
+double MillisecondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options) : framesPerSecond_(options.framesPerSecond) {
+  if (options.dataFolder.empty()) temporaryFolder_ = MakeTemporaryFolder();
+  Services services = MakeDesktopServices({temporaryFolder_.value_or(options.dataFolder), options.size, true});
+  services.calendar = calendar_;
+  services.reachability = reachability_;
+  if (options.adjustServices) options.adjustServices(services);
+  application_ = std::make_unique<Application>(std::move(services), options.seed);
+  application_->Resize(options.size);
+  Jobs::SetPatience(std::chrono::seconds(1));
+}
+
+Driver::~Driver() {
+  application_.reset();
+  std::error_code ignored;
+  if (temporaryFolder_) std::filesystem::remove_all(*temporaryFolder_, ignored);
+}
+
+void Driver::Start() {
+  if (!Scenes::ActiveName().empty()) throw std::runtime_error("the game has already started");
+  StartGame();
+  Step();
+}
+
+void Driver::Step() { application_->Step(1.0 / framesPerSecond_); }
+
+void Driver::Wait(double seconds) {
+  for (int frames = RoundToInt(seconds * framesPerSecond_); frames > 0; --frames) Step();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (int frames = RoundToInt(seconds * framesPerSecond_); frames > 0 && !condition(); --frames) Step();
+  return condition();
+}
+
+void Driver::Until(const std::string& scene) {
+  if (!WaitUntil([&] { return Scenes::ActiveName() == scene && SceneTakesInput(); }))
+    throw std::runtime_error(
+        fmt::format("{} did not take input within 60 s; the scene is {}", scene, Scenes::ActiveName()));
+}
+
+void Driver::Touch(Type type, Vec2 point, std::int64_t finger) {
+  application_->Handle({type, point.x, point.y, finger});
+}
+
+void Driver::Send(WindowEvent event) {
+  application_->Handle(std::move(event));
+  Step();
+}
+
+void Driver::Tap(Vec2 point) {
+  Send({Type::TouchDown, point.x, point.y});
+  Send({Type::TouchUp, point.x, point.y});
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  Send({Type::TouchDown, from.x, from.y});
+  const int frames = std::max(RoundToInt(seconds * framesPerSecond_), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    Touch(Type::TouchMove, glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    Step();
+  }
+  Send({Type::TouchUp, to.x, to.y});
+}
+
+void Driver::Pinch(float factor) {
+  constexpr int kFrames = 12;
+  const Vec2 centre = Screen::ToWindow(Screen::Size() * Vec2(0.5f, 0.42f));
+  // The wider end of the pinch spans a third of the screen, whichever end that is.
+  const float startReach = Screen::Width() / 6 / std::max(factor, 1.0f);
+  const auto both = [&](Type type, float reach) {
+    for (const int finger : {0, 1}) {
+      Touch(type, centre + Vec2(finger == 0 ? -reach : reach, 0), finger);
+      if (type != Type::TouchMove || finger == 1) Step();
+    }
+  };
+  both(Type::TouchDown, startReach);
+  for (int frame = 1; frame <= kFrames; ++frame)
+    both(Type::TouchMove, startReach * glm::mix(1.0f, factor, static_cast<float>(frame) / kFrames));
+  both(Type::TouchUp, startReach * factor);
+}
+
+void Driver::Press(std::string_view name) {
+  const std::vector<ButtonSighting> buttons = PressableButtons();
+  const auto button = std::ranges::find(buttons, name, &ButtonSighting::name);
+  if (button == buttons.end()) throw std::runtime_error(fmt::format("no button named {} can be pressed now", name));
+  Tap(button->centre);
+}
+
+void Driver::Shot(const std::filesystem::path& file) { application_->Screenshot().SavePng(file); }
+
+FrameTimes Driver::Time(int frames) {
+  // The first drawing compiles the shaders, loads the pictures and sizes the lists.
+  application_->BuildDrawList();
+  application_->DrawOffScreen();
+
+  FrameTimes times;
+  for (int frame = 0; frame < frames; ++frame) {
+    const std::uint64_t allocationsBefore = AllocationCount();
+    const double updateMs = MillisecondsOf([this] {
+      Step();
+      application_->BuildDrawList();
+    });
+    times.allocations += static_cast<double>(AllocationCount() - allocationsBefore) / frames;
+    times.updateMs += updateMs / frames;
+    times.worstUpdateMs = std::max(times.worstUpdateMs, updateMs);
+
+    FrameStats stats;
+    times.drawMs += MillisecondsOf([&] { stats = application_->DrawOffScreen(); }) / frames;
+    times.stats = {std::max(times.stats.drawCalls, stats.drawCalls), std::max(times.stats.triangles, stats.triangles)};
+  }
+  return times;
+}
+
+}  // namespace Boltrix3D

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "Engine/Math/Vectors.h"
+#include "Engine/Runtime/Application.h"
+#include "driver/ScriptedServices.h"
+
+namespace Boltrix3D {
+
+struct DriverOptions {
+  std::filesystem::path dataFolder;  // empty: a temporary one
+  PixelSize size{540, 960};
+  std::uint64_t seed = 1;
+  int framesPerSecond = 60;
+  std::function<void(Services&)> adjustServices;  // lets a test put a service of its own in
+};
+
+struct FrameTimes {
+  double updateMs = 0, worstUpdateMs = 0, drawMs = 0;
+  FrameStats stats;  // of the busiest frame
+  double allocations = 0;
+};
+
+// The real game without a display, on a virtual clock. Input enters where a finger's does. Points are window pixels
+// from the top left. Whatever cannot be done throws std::runtime_error.
+class Driver {
+ public:
+  explicit Driver(const DriverOptions& options = {});
+  ~Driver();
+
+  ScriptedCalendar& calendar() { return *calendar_; }
+  ScriptedReachability& reachability() { return *reachability_; }
+  Application& application() { return *application_; }
+
+  void Start();
+  void Step();
+  void Wait(double seconds);
+  // Steps until `condition` holds; false if it does not within `seconds`.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
+  // Steps until that scene takes input.
+  void Until(const std::string& scene);
+
+  void Touch(WindowEvent::Type type, Vec2 point, std::int64_t finger = 0);
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to, double seconds);
+  // Two fingers whose distance grows by that factor.
+  void Pinch(float factor);
+  // Taps the centre of the button of that name.
+  void Press(std::string_view name);
+  // Hands over one event and steps a frame.
+  void Send(WindowEvent event);
+
+  void Shot(const std::filesystem::path& file);
+  FrameTimes Time(int frames);
+
+ private:
+  std::optional<std::filesystem::path> temporaryFolder_;
+  int framesPerSecond_;
+  std::shared_ptr<ScriptedCalendar> calendar_ = std::make_shared<ScriptedCalendar>();
+  std::shared_ptr<ScriptedReachability> reachability_ = std::make_shared<ScriptedReachability>();
+  std::unique_ptr<Application> application_;
+};
+
+}  // namespace Boltrix3D
