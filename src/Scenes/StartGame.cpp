@@ -4,11 +4,13 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Initial/InitialScene.h"
+#include "Scenes/Menu/MenuScene.h"
 
 namespace Boltrix3D {
 
 void StartGame() {
   Scenes::Register(SceneName::kInitial, BuildInitialScene);
+  Scenes::Register(SceneName::kMenu, BuildMenuScene);
 
   Scenes::Register(SceneName::kGame, BuildGameScene);
 

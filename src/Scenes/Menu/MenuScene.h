@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Boltrix3D {
+
+void BuildMenuScene();
+
+}  // namespace Boltrix3D
