@@ -68,7 +68,8 @@ bool ModelSolver::TakeRememberedMatch() {
 // Until every screw has landed and every full box has been replaced.
 bool ModelSolver::WaitForBoard() {
   const auto isBusy = [this] {
-    return std::ranges::count(board_.screws, ScrewPlace::Flying, &ScrewSighting::place) > 0 ||
+    const bool boxIsDue = board_.boxes.size() < 2 && !Level().bucketHandlerRef->currentLevelAllBuckets.empty();
+    return boxIsDue || std::ranges::count(board_.screws, ScrewPlace::Flying, &ScrewSighting::place) > 0 ||
            std::ranges::count(board_.boxes, 0, &BoxSighting::free) > 0;
   };
   if (!isBusy()) return false;

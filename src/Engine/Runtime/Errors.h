@@ -25,6 +25,7 @@ class Errors : public Subsystem<Errors> {
 
   // The messages of the first errors; one that repeats every frame must not fill the memory.
   static const std::vector<std::string>& Escaped() { return Get().escaped_; }
+  static void Forget() { Get().escaped_.clear(); }
 
   // `listener` also hears of each kept error, as a crash reporter wants to.
   static void SetListener(std::function<void(const std::string&)> listener) { Get().listener_ = std::move(listener); }
