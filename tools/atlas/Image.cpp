@@ -48,6 +48,17 @@ Image ReadPng(std::FILE* file) {
   return image;
 }
 
+std::string EncodePng(const Image& image) {
+  std::string bytes;
+  const auto append = [](void* to, void* piece, int size) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(piece), size);
+  };
+  if (!stbi_write_png_to_func(append, &bytes, image.width, image.height, sizeof(Pixel), image.pixels.data(), 0)) {
+    throw std::runtime_error("cannot encode a picture");
+  }
+  return bytes;
+}
+
 void WritePng(const Image& image, const std::filesystem::path& path) {
   if (!stbi_write_png(path.c_str(), image.width, image.height, sizeof(Pixel), image.pixels.data(), 0)) {
     throw std::runtime_error("cannot write " + path.string());

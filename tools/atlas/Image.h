@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace Boltrix3D::Art {
@@ -31,8 +32,9 @@ struct Image {
 /// texture filtering would mix that black into the outline.
 void SpreadColor(Image& image, int reach);
 
-/// Both throw when they fail.
+/// These throw when they fail.
 Image ReadPng(std::FILE* file);
+std::string EncodePng(const Image& image);
 void WritePng(const Image& image, const std::filesystem::path& path);
 
 }  // namespace Boltrix3D::Art

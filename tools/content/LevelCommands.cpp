@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "content/Bundles.h"
 #include "content/Checker.h"
 #include "content/Odds.h"
 #include "content/Pictures.h"
@@ -17,6 +18,12 @@ constexpr int kDeals = 400;
 
 std::vector<std::filesystem::path> OrAllLevels(Arguments files) {
   return files.empty() ? ListLevelFiles() : std::vector(files.begin(), files.end());
+}
+
+std::vector<LevelSource> LoadLevels(Arguments files) {
+  std::vector<LevelSource> levels;
+  for (const auto& file : OrAllLevels(files)) levels.push_back(LoadLevelSource(file));
+  return levels;
 }
 
 // No fault, but the tip of a shaft that sticks out of a thin part is seldom meant.
@@ -93,15 +100,18 @@ bool PackLevels(Arguments folderAndFiles) {
   return true;
 }
 
+bool PackBundles(Arguments folderAndFiles) {
+  WriteBundles(LoadLevels(folderAndFiles.subspan(1)), folderAndFiles[0]);
+  return true;
+}
+
 bool RenderLevel(Arguments fileAndPicture) {
   WritePng(DrawViews(LoadLevelSource(fileAndPicture[0])), fileAndPicture[1]);
   return true;
 }
 
 bool RenderSheet(Arguments pictureAndFiles) {
-  std::vector<LevelSource> levels;
-  for (const auto& file : OrAllLevels(pictureAndFiles.subspan(1))) levels.push_back(LoadLevelSource(file));
-  WritePng(DrawSheet(levels), pictureAndFiles[0]);
+  WritePng(DrawSheet(LoadLevels(pictureAndFiles.subspan(1))), pictureAndFiles[0]);
   return true;
 }
 

@@ -12,6 +12,7 @@ using Arguments = std::span<const std::filesystem::path>;
 bool CheckLevels(Arguments files);
 bool PrintOdds(Arguments files);
 bool PackLevels(Arguments folderAndFiles);
+bool PackBundles(Arguments folderAndFiles);
 bool RenderLevel(Arguments fileAndPicture);
 bool RenderSheet(Arguments pictureAndFiles);
 

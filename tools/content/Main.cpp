@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
     {"render", 2, RenderLevel, "FILE OUT.png       draws six views of one level"},
     {"sheet", 1, RenderSheet, "OUT.png [FILE...]  draws levels side by side"},
     {"pack", 1, PackLevels, "FOLDER [FILE...]   writes each level's record, model and icon"},
+    {"bundle", 1, PackBundles, "FOLDER [FILE...]   writes the bundles that a server offers"},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 namespace Boltrix3D {
 
+class AssetBundle;
 class BlockRotationController;
 class BucketHandler;
 struct ModelBlueprint;
@@ -121,15 +122,33 @@ class ScrewHandler : public Component {
     if (isLogEnable) Log::Info(format, std::forward<Args>(args)...);
   }
 
+  // Logs why the start cannot go on, and is false.
+  template <class... Args>
+  static bool Abort(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Error(format, std::forward<Args>(args)...);
+    return false;
+  }
+
   // Starting the level.
   void OnCreate() override;
   void OnDestroy() override;
   Task<> StartLevelAsync();
   Task<bool> LoadBuiltInLevelAsync();
+  Task<> ParseRecordAsync(std::string recordText);
   Task<> PlaceModelAsync(std::string modelText);
   Task<> FinishStartAsync();
   void OnModelReady();
   Vec3 ParkingPoint() const;
+
+  // The levels that are not built in: ScrewHandlerBundles.cpp.
+  using BundlePtr = std::shared_ptr<const AssetBundle>;
+  Task<bool> LoadBundleLevelAsync();
+  // Makes both files current on the disk and loads them; null when the level's cannot be had.
+  Task<BundlePtr> CheckVersionAndLoadAsync(int levelToPlay);
+  Task<bool> DownloadAndSaveBundleAsync(std::string baseUrl, std::string fileName);
+  void DeleteOldBundles(const std::string& bundleToKeep) const;
+  Task<bool> SpawnModelAndInitializeAsync(BundlePtr bundle, int levelToPlay);
+  BundlePtr _loadedBundle, _loadedPreviewBundle;
 
   // The loading panel.
   Routine ShowLoadingFillBar();

@@ -6,6 +6,7 @@
 #include "Engine/Async/Jobs.h"
 #include "Game/Block/BlockRotationController.h"
 #include "Game/Bucket/BucketHandler.h"
+#include "Game/Level/BundleNames.h"
 #include "Game/Level/ModelBlueprint.h"
 #include "Game/Screw/ScrewHandler.h"
 
@@ -13,7 +14,7 @@ namespace Boltrix3D {
 
 namespace {
 
-constexpr int kBuiltInLevels = 10;
+using BundleNames::kBuiltInLevels;
 
 Task<LevelData> ParseLevelDataAsync(std::string text) {
   return Jobs::Run([text = std::move(text)] { return ParseLevelData(text); });
@@ -21,12 +22,6 @@ Task<LevelData> ParseLevelDataAsync(std::string text) {
 
 Task<ModelBlueprint> ParseModelAsync(std::string text) {
   return Jobs::Run([text = std::move(text)] { return ParseModel(text); });
-}
-
-template <class... Args>
-bool Abort(fmt::format_string<Args...> format, Args&&... args) {
-  Log::Error(format, std::forward<Args>(args)...);
-  return false;
 }
 
 }  // namespace
@@ -60,7 +55,8 @@ void ScrewHandler::OnDestroy() { Trace("Cleaning up ScrewHandler resources...");
 Task<> ScrewHandler::StartLevelAsync() {
   co_await Wait::NextFrame();
   try {
-    const bool loaded = co_await LoadBuiltInLevelAsync();
+    const Task<bool> loading = levelBeingPlayed <= kBuiltInLevels ? LoadBuiltInLevelAsync() : LoadBundleLevelAsync();
+    const bool loaded = co_await loading;
     if (loaded) co_await FinishStartAsync();
   } catch (const std::exception& error) {
     Log::Error("❌ Error during level initialization: {}", error.what());
@@ -76,8 +72,7 @@ Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
   const std::optional<std::string> record = ReadFile(all10LevelText[level - 1]);
   if (!record) co_return Abort("❌ Failed to load JSON asset for Level {} from the list.", level);
   Trace("[ScrewHandler] JSON asset '{}' loaded successfully from list.", all10LevelText[level - 1].stem().string());
-  currentLevel = co_await ParseLevelDataAsync(*record);
-  co_await Wait::NextFrame();
+  co_await ParseRecordAsync(*record);
 
   if (level > std::ssize(all10LevelModels))
     co_return Abort("❌ The model of Level {} is out of bounds for the model list.", level);
@@ -85,6 +80,11 @@ Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
   if (!model) co_return Abort("❌ The model of Level {} is missing from the list.", level);
   co_await PlaceModelAsync(*model);
   co_return true;
+}
+
+Task<> ScrewHandler::ParseRecordAsync(std::string recordText) {
+  currentLevel = co_await ParseLevelDataAsync(recordText);
+  co_await Wait::NextFrame();
 }
 
 Task<> ScrewHandler::PlaceModelAsync(std::string modelText) {

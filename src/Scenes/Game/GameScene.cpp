@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Files.h"
 #include "Game/Layers.h"
+#include "Game/Level/BundleNames.h"
 #include "Scenes/Game/Board.h"
 #include "Scenes/Game/LoadingPanel.h"
 #include "Scenes/Game/ModelTemplate.h"
@@ -27,7 +28,7 @@ ScrewHandler& AddLevelController(const Stage& stage) {
   controller.middleModelSpawnParent = stage.modelParent;
   controller.allMagnetScrewsParent = level.AddChild("ParkedScrews");
   controller.modelTemplateFor = ModelTemplate;
-  for (int number = 1; number <= 10; ++number) {
+  for (int number = 1; number <= BundleNames::kBuiltInLevels; ++number) {
     controller.all10LevelText.push_back(PackagedPath(fmt::format("levels/Level_{}.json", number)));
     controller.all10LevelModels.push_back(PackagedPath(fmt::format("levels/Level_{}.model.json", number)));
   }

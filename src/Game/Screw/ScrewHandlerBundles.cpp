@@ -1,0 +1,135 @@
+// ScrewHandler: fetching and loading the levels that are not built in.
+
+#include "Ads/AdsManager.h"
+#include "Ads/DebugLogger.h"
+#include "Core/PlayerData.h"
+#include "Engine/Async/Jobs.h"
+#include "Engine/Runtime/Host.h"
+#include "Engine/Runtime/ScopeExit.h"
+#include "Game/Level/BundleNames.h"
+#include "Game/Screw/BundleFiles.h"
+#include "Game/Screw/ScrewHandler.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+std::filesystem::path DataPath(std::string_view fileName) { return Host::services().dataFolder / fileName; }
+
+bool Exists(std::string_view fileName) { return std::filesystem::exists(DataPath(fileName)); }
+
+Task<std::shared_ptr<const AssetBundle>> OpenAsync(std::string_view fileName) {
+  return Jobs::Run([file = DataPath(fileName)] { return BundleFiles::OpenOrDelete(file); });
+}
+
+Task<> FetchAsync(HttpRequest request, std::filesystem::path file, std::shared_ptr<std::atomic<float>> progress) {
+  return Jobs::Run([=, http = Host::services().http] { BundleFiles::Fetch(*http, request, file, *progress); });
+}
+
+}  // namespace
+
+Task<bool> ScrewHandler::LoadBundleLevelAsync() {
+  const int level = levelBeingPlayed;
+  const BundlePtr bundle = co_await CheckVersionAndLoadAsync(level);
+  if (!bundle) co_return Abort("❌ The level bundle failed to load. Aborting.");
+  co_await Wait::NextFrame();
+  if (!_loadedPreviewBundle)
+    co_return Abort("❌ The preview bundle is not loaded, so the preview icons cannot be loaded.");
+
+  // A file that opens but does not hold a playable level would otherwise count as current for good.
+  bool playable = false;
+  const ScopeExit discardUnlessPlayable([&, file = DataPath(BundleNames::LevelFile(level))] {
+    std::error_code ignored;
+    if (!playable && IsAlive()) std::filesystem::remove(file, ignored);
+  });
+
+  const std::string recordName = BundleNames::Record(level);
+  const std::string* record = bundle->Find(recordName);
+  if (!record) co_return Abort("❌ Failed to load JSON asset '{}' from the bundle.", recordName);
+  Trace("[ScrewHandler] JSON asset '{}' loaded successfully.", recordName);
+  co_await ParseRecordAsync(*record);
+  playable = co_await SpawnModelAndInitializeAsync(bundle, level);
+  co_return playable;
+}
+
+Task<ScrewHandler::BundlePtr> ScrewHandler::CheckVersionAndLoadAsync(int levelToPlay) {
+  const Extra extra = AdsManager::instance->_firebaseJsonData.extra;
+  const std::string bundleName = BundleNames::LevelFile(levelToPlay),
+                    localVersion = PlayerData::LocalAssetBundleDataVersion.Get();
+  const bool outdated = extra.assetBundleVersion != localVersion;
+  DebugLogger::Log("levelToPlay {}", levelToPlay);
+  DebugLogger::Log("bundleName {}", bundleName);
+  DebugLogger::Log("localBundlePath {}", DataPath(bundleName).string());
+  Trace("🔍 Server: {0}, Local: {1}, URL: {2}/{3}, Bundle: {3}", extra.assetBundleVersion, localVersion,
+        extra.assetBundleDataLoadURLAndroid, bundleName);
+  _loadedBundle.reset();
+
+  if (outdated || !Exists(BundleNames::kPreviewFile))
+    co_await DownloadAndSaveBundleAsync(extra.assetBundleDataLoadURLAndroid, BundleNames::kPreviewFile);
+  _loadedPreviewBundle = co_await OpenAsync(BundleNames::kPreviewFile);
+
+  if (outdated || !Exists(bundleName)) {
+    Trace("🔄 Version mismatch or file not found. Downloading from server...");
+    DeleteOldBundles(bundleName);
+    const bool downloaded = co_await DownloadAndSaveBundleAsync(extra.assetBundleDataLoadURLAndroid, bundleName);
+    if (!downloaded) {
+      Log::Error("❌ Failed to download bundle. Aborting.");
+      co_return nullptr;
+    }
+    PlayerData::LocalAssetBundleDataVersion.Set(extra.assetBundleVersion);
+  }
+
+  Trace("Loading the level file {}", DataPath(bundleName).string());
+  _loadedBundle = co_await OpenAsync(bundleName);
+  if (!_loadedBundle) {
+    Log::Error("❌ The level file {} cannot be read and may be damaged.", bundleName);
+    Log::Error("❌ No level file could be loaded.");
+  }
+  co_return _loadedBundle;
+}
+
+Task<bool> ScrewHandler::DownloadAndSaveBundleAsync(std::string baseUrl, std::string fileName) {
+  // A start whose scene was left must not begin another download.
+  if (!IsAlive()) throw DestroyedError();
+  try {
+    const std::optional<HttpRequest> request =
+        BundleFiles::RequestFor(baseUrl, fileName, Host::services().packagedFolder);
+    if (!request) throw std::runtime_error("only https and http addresses are fetched:");
+    const auto progress = std::make_shared<std::atomic<float>>(0);
+    const Task<> download = FetchAsync(*request, DataPath(fileName), progress);
+    while (!download.IsDone()) {
+      Trace("⬇️ Download progress: {:.1f}%", progress->load() * 100);
+      co_await Wait::NextFrame();
+    }
+    co_await download;
+  } catch (const std::exception& error) {
+    co_return Abort("❌ Download Error: {} {}/{}", error.what(), baseUrl, fileName);
+  }
+  Trace("✅ Bundle downloaded and saved to: {}", DataPath(fileName).string());
+  co_return true;
+}
+
+void ScrewHandler::DeleteOldBundles(const std::string& bundleToKeep) const {
+  if (!IsAlive()) throw DestroyedError();
+  try {
+    for (const auto& file : std::filesystem::directory_iterator(Host::services().dataFolder)) {
+      const std::string name = file.path().filename();
+      if (!name.starts_with(BundleNames::kLevelFilePrefix) || name == bundleToKeep) continue;
+      std::filesystem::remove(file);
+      Trace("🗑 Deleted old bundle: {}", name);
+    }
+  } catch (const std::filesystem::filesystem_error& error) {
+    Log::Error("❌ Failed to delete old bundles: {}", error.what());
+  }
+}
+
+Task<bool> ScrewHandler::SpawnModelAndInitializeAsync(BundlePtr bundle, int levelToPlay) {
+  const std::string key = BundleNames::Model(levelToPlay, currentLevel.levelName);
+  const std::string* model = bundle->Find(key);
+  _loadedBundle.reset();
+  if (!model) co_return Abort("❌ The model '{}' is not in the level bundle.", key);
+  co_await PlaceModelAsync(*model);
+  co_return true;
+}
+
+}  // namespace Boltrix3D
