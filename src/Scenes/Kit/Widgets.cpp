@@ -2,6 +2,7 @@
 
 #include "Core/Text/LocalizedLabel.h"
 #include "Core/UI/ButtonAnimation.h"
+#include "Core/UI/SafeArea.h"
 #include "Scenes/Kit/IconAndCaption.h"
 
 namespace Boltrix3D::Kit {
@@ -45,6 +46,8 @@ Object& Screenful(std::string name, int order, Camera* camera) {
 Object& Group(Object& parent, std::string name, const Layout& layout) {
   return parent.AddChild(std::move(name)).Add<UIRect>(layout).object();
 }
+
+Object& SafeGroup(Object& parent, std::string name) { return Group(parent, std::move(name)).Add<SafeArea>().object(); }
 
 Image& Picture(Object& parent, std::string_view sprite, const Layout& layout, Color tint) {
   auto& image = Group(parent, std::string(sprite), layout).Add<Image>(Sprite::Named(sprite));

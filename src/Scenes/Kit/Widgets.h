@@ -36,6 +36,8 @@ Words Entry(std::string key);
 // A canvas at the top of the scene.
 Object& Screenful(std::string name, int order, Camera* camera = nullptr);
 Object& Group(Object& parent, std::string name, const Layout& layout = {});
+// Fills as much of its parent, which is the whole screen, as notches and rounded corners leave free.
+Object& SafeGroup(Object& parent, std::string name);
 Image& Picture(Object& parent, std::string_view sprite, const Layout& layout = {}, Color tint = kWhite);
 Image& Wash(Object& parent, Color top, Color bottom, const Layout& layout = {});
 // A tinted rectangle whose short sides are half circles.

@@ -1,0 +1,16 @@
+#include "Core/UI/Entrances/PopupAnimator.h"
+
+namespace Boltrix3D {
+
+void PopupAnimator::ShowPopup() {
+  RecordParts(childContents);
+  Displace(Vec3(0), positionOffset);
+  StartRoutine(Play());
+}
+
+Routine PopupAnimator::Play() {
+  co_await Wait::Seconds(childDelay);
+  StartRoutine(OneByOne({childDelay}, [this](const Part& part) { Enter(part, animationDuration, Ease::OutBack); }));
+}
+
+}  // namespace Boltrix3D
