@@ -1,6 +1,8 @@
 #include "Scenes/StartGame.h"
 
+#include "Core/PlayerData.h"
 #include "Core/SceneNames.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Initial/InitialScene.h"
@@ -14,6 +16,8 @@ void StartGame() {
 
   Scenes::Register(SceneName::kGame, BuildGameScene);
 
+  // Before the first scene, so that no caption ever shows in another language first.
+  Localization::SelectLocale(PlayerData::SelectedLanguageCode.Get());
   Scenes::Load(SceneName::kInitial);
 }
 
