@@ -16,7 +16,7 @@ FreeCoinsOffer BuildFreeCoinsOffer(Object& parent, const Layout& layout) {
   Object& prize = Group(card, "Prize", {Anchors::At(0.23f, 0.5f), {0, 14}});
   Rays(prize, At(0, 0, 280, 280));
   Picture(prize, "rewards/coins-medium", At(0, 22, 220, 190)).object().Add<Sway>(Sway::Motion{.travel = {0, 5}});
-  Text(prize, "+" + std::to_string(FreeCoinsGrant::kCoins), At(0, -72, 220, 90), Theme::kGold.Sized(76));
+  Text(prize, "+" + std::to_string(FreeCoinsGrant::kCoins), At(0, -72, 220, 90), Theme::kCaption.Sized(72));
 
   Object& terms = Group(card, "Terms", {Anchors::At(0.69f, 0.5f), {0, 14}});
   Text(terms, Entry("FreeCoins_title"), At(0, 72, 390, 76), Theme::kCaption.Outlined(Theme::InkOn(Hue::Violet)));

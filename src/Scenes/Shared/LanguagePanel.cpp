@@ -22,7 +22,7 @@ Button& AddLanguageTile(Object& grid, const Language& language, Vec2 position) {
   Button& button = BareButton(tile, "Language_" + code, {});
   button.object().Add<Image>(Sprite::Named("ui/rounded")).color = Color::Hex(0x3fdc4a, 0);
   Picture(button.object(), "panels/flag-" + code, At(-118, 0, 112, 112));
-  Text(button.object(), language.ownName, At(62, 0, 226, 70), {.size = 46, .color = Theme::kInk});
+  Text(button.object(), language.ownName, At(62, 0, 226, 70), {.size = 42, .color = Theme::kInk});
   return button;
 }
 
