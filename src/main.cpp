@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "Ads/House/HouseAds.h"
 #include "Engine/Runtime/Application.h"
 #include "Platform/Desktop/DesktopServices.h"
 #include "Scenes/StartGame.h"
@@ -10,7 +11,9 @@ int main() {
   using namespace Boltrix3D;
   int status = EXIT_SUCCESS;
   try {
-    Application application(MakeDesktopServices({}), std::random_device()());
+    Services services = MakeDesktopServices({});
+    services.ads = std::make_shared<HouseAds>();
+    Application application(std::move(services), std::random_device()());
     StartGame();
     application.Run();
   } catch (const std::exception& error) {

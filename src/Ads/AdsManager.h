@@ -4,21 +4,34 @@
 #include <functional>
 
 #include "Ads/FirebaseJsonData.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Scene/Component.h"
 
 namespace Boltrix3D {
 
-// The service that outlives every scene. It holds the configuration in force and takes every request for an ad.
+class AdmobAdsHandler;
+class GameStarter;
+
+// The service that outlives every scene. It runs the start-up, holds the configuration in force and takes every
+// request for an ad.
 class AdsManager : public Component {
  public:
   static inline Ref<AdsManager> instance;
+  static constexpr const char* kRemoteParameter = "Boltrix3d";  // holds the configuration record
 
+  Ref<AdmobAdsHandler> _adMobAdsHandler;
   std::string _defaultAdsData;  // the packaged configuration text
   FirebaseJsonData _firebaseJsonData;
+  Ref<Object> adsLoading, noAdsAvailable, networkNotAvailable, updatePanel;
+  Ref<GameStarter> gameStarter;
+
+  bool isAdmobInitialized = false;
+  bool isSplashScreenShowing = true;   // until the start-up scene is left
+  bool isFirebaseProcessDone = false;  // the configuration is final
 
   // While this is set, a return to the game shows no app-open ad. Whoever sends the player to another screen sets it,
-  // and starts ResetFullscreenFlagAfterDelay.
-  std::atomic<bool> isShowingFullScreenAd = false;
+  // and starts ResetFullscreenFlagAfterDelay. Static, since the ad SDK's threads set it and may outlive the service.
+  static inline std::atomic<bool> isShowingFullScreenAd = false;
 
   // `OnAdsWatched` runs once if the player earns the reward, possibly while the ad still holds the game, else never.
   void ShowRewardedAd(std::function<void()> OnAdsWatched);
@@ -28,15 +41,61 @@ class AdsManager : public Component {
   void DestroyBanner();
   // Fetches a rewarded ad ahead of the request.
   void LoadRewardAd();
-  bool IsCurrentPlaterformAdsEnabled() const { return _firebaseJsonData.admobAdsConfig.ad_showAdStatus != 0; }
-  static bool IsNetworkOff();
+  // The ads of the loading bar.
+  void LoadSplashAD();
+  void LoadAppOpenADS();
   // Stops with the component that it is started on.
   Routine ResetFullscreenFlagAfterDelay();
 
-  void FetchDefaultData();
+  bool IsCurrentPlaterformAdsEnabled() const { return IsAdsEnabled(); }
+  bool IsDisplayAdEnabled() const { return _firebaseJsonData.extra.app_ImmersiveShowStatus == 1; }
+  static bool IsNetworkOff();
+
+  // True when loading must stop: the update panel is up, or the player was sent to another application.
+  bool CheckUpdateStatus();
+  bool isVersionMatched() const;
+  // Keeps digits and dots.
+  static std::string SanitizeVersion(std::string version);
+
+  // How requests ended, told by the adapter.
+  void RaiseOnInterstitialAdsFailed() { CloseLoadingPanel(); }
+  void RaiseOnInterstitialAdsDisplayed() { CloseLoadingPanel(); }
+  void RaiseRewardedVideoAdsWatched() { CloseLoadingPanel(); }
+  void RaiseRewardedVideoAdsFailed();
 
  private:
+  static constexpr const char* kStartUpScene = "Initial";
+
   void OnCreate() override;
+  void OnStart() override { StartUp(); }
+  void OnApplicationPause(bool paused) override;
+
+  // AdsManagerStartUp.cpp
+  Task<> StartUp();
+  void FetchDefaultData();
+  Task<> InitializeFirebaseAndFetchRemoteConfig();
+  Task<> FetchRemoteConfig();
+  Task<> InitializeAdsSdkAsync();
+  void InitializeAdMobConsent();
+  void OnConsentInfoUpdated(const std::string& error);
+
+  // AdsManager.cpp
+  Routine CheckNetworkRoutine();
+  void OnSceneLoaded(const std::string& sceneName);
+  void OnSceneChanged(const std::string& sceneName);
+
+  // AdsManagerPlacements.cpp
+  bool IsAdsEnabled() const { return _firebaseJsonData.admobAdsConfig.ad_showAdStatus != 0; }
+  bool CanRequestAds() const { return IsAdsEnabled() && !IsNetworkOff(); }
+  void CloseLoadingPanel();
+  void ShowNoAdNotice();
+  Routine AdsLoadFailed();
+  Routine ShowAppOpenAdOnce(float delay);
+  Routine ReleaseAppOpenLockAfterDelay();
+
+  bool isAppInBackground = false;
+  bool appOpenLocked_ = false;  // from a return to the game until shortly after its ad has ended
+  RoutineHandle notice_;
 };
 
 }  // namespace Boltrix3D

@@ -7,6 +7,7 @@
 
 namespace Boltrix3D {
 
+class AdSdk;
 class Analytics;
 class AndroidBridge;
 class AudioOutput;
@@ -48,6 +49,7 @@ struct Services {
   std::shared_ptr<StoreReview> review;
   std::shared_ptr<SocialSdk> social;
   std::shared_ptr<Device> device;
+  std::shared_ptr<AdSdk> ads;
 };
 
 }  // namespace Boltrix3D

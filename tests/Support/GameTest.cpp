@@ -1,8 +1,10 @@
 #include "Support/GameTest.h"
 
+#include "Ads/AdsManager.h"
 #include "Core/PlayerData.h"
 #include "Core/SceneNames.h"
 #include "Engine/Runtime/Errors.h"
+#include "Engine/Scene/Scenes.h"
 
 namespace Boltrix3D {
 
@@ -17,10 +19,17 @@ void GameTest::StartLevel(int level, const DriverOptions& options) {
 }
 
 void GameTest::EnterLevel(int level) {
-  Driver& game = driver();
+  driver();
   PlayerData::CurrentLevel.Set(level);
+  EnterScene(SceneName::kGame);
+}
+
+void GameTest::EnterScene(const std::string& scene) {
+  Driver& game = driver();
   game.Start();
-  game.Until(SceneName::kGame);
+  game.WaitUntil([] { return AdsManager::instance->isFirebaseProcessDone; });
+  if (Scenes::ActiveName() != scene) Scenes::Load(scene);
+  game.Until(scene);
 }
 
 void GameTest::TearDown() {

@@ -17,6 +17,8 @@ class GameTest : public testing::Test {
   void StartLevel(int level, const DriverOptions& options = {});
   // The same for a driver that is launched but not started.
   void EnterLevel(int level);
+  // Starts the game and goes straight to that scene, without sitting through the loading bar.
+  void EnterScene(const std::string& scene);
 
   Driver& driver() { return driver_ ? *driver_ : Launch(); }
   static BoardSighting Board() { return SightBoard().value(); }

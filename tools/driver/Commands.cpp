@@ -65,6 +65,13 @@ void SetClock(Call& call) {
   call.driver.calendar().Set(local_days(date) + hours(time.tm_hour) + minutes(time.tm_min) + seconds(time.tm_sec));
 }
 
+void SetAudience(Call& call) {
+  call.driver.SetAudience(call.NextChoice<Audience>({{"pay", Audience::WatchesToTheEnd},
+                                                     {"skip", Audience::ClosesEarly},
+                                                     {"fail", Audience::Unreachable},
+                                                     {"manual", Audience::Person}}));
+}
+
 void Drag(Call& call) {
   const Vec2 from = call.NextPoint(), to = call.NextPoint();
   call.driver.Drag(from, to, call.Next<double>());
@@ -104,7 +111,9 @@ void TimeFrames(Call& call) {
 
 const std::map<std::string, void (*)(Call&)> kCommands = {
     {"pref", SetPreference},
+    {"config", [](Call& call) { call.driver.Configure(call.Rest()); }},
     {"clock", SetClock},
+    {"ads", SetAudience},
     {"network",
      [](Call& call) {
        call.driver.reachability().online = call.NextChoice<bool>({{"on", true}, {"off", false}});

@@ -39,7 +39,10 @@ Driver::Driver(const DriverOptions& options) : framesPerSecond_(options.framesPe
   Services services = MakeDesktopServices({temporaryFolder_.value_or(options.dataFolder), options.size, true});
   services.calendar = calendar_;
   services.reachability = reachability_;
+  services.ads = ads_;
+  SetAudience(Audience::WatchesToTheEnd);
   if (options.adjustServices) options.adjustServices(services);
+  services.remoteConfig = remoteConfig_ = std::make_shared<ScriptedRemoteConfig>(services.remoteConfig);
   application_ = std::make_unique<Application>(std::move(services), options.seed);
   application_->Resize(options.size);
   Jobs::SetPatience(std::chrono::seconds(1));

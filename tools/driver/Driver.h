@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 
+#include "Ads/House/HouseAds.h"
 #include "Engine/Math/Vectors.h"
 #include "Engine/Runtime/Application.h"
+#include "driver/ScriptedRemoteConfig.h"
 #include "driver/ScriptedServices.h"
 
 namespace Boltrix3D {
@@ -35,6 +37,11 @@ class Driver {
   ScriptedReachability& reachability() { return *reachability_; }
   Application& application() { return *application_; }
 
+  // Serves the packaged configuration, with this JSON merge patch, as the remote one. Call it before Start.
+  void Configure(std::string_view mergePatch) { remoteConfig_->Serve(mergePatch); }
+  // At first, ads are watched to the end.
+  void SetAudience(Audience audience) { ads_->audience = audience; }
+
   void Start();
   void Step();
   void Wait(double seconds);
@@ -61,6 +68,8 @@ class Driver {
   int framesPerSecond_;
   std::shared_ptr<ScriptedCalendar> calendar_ = std::make_shared<ScriptedCalendar>();
   std::shared_ptr<ScriptedReachability> reachability_ = std::make_shared<ScriptedReachability>();
+  std::shared_ptr<HouseAds> ads_ = std::make_shared<HouseAds>();
+  std::shared_ptr<ScriptedRemoteConfig> remoteConfig_;
   std::unique_ptr<Application> application_;
 };
 

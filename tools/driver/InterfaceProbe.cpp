@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Ads/AdmobAdsHandler.h"
+#include "Ads/AdsManager.h"
+#include "Ads/House/HouseAdStage.h"
 #include "Engine/Runtime/Screen.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Button.h"
@@ -58,6 +61,11 @@ int ObjectCount() {
 }
 
 bool SceneTakesInput() {
+  if (const AdsManager* ads = AdsManager::instance.get()) {
+    if (const HouseAdCard* card = HouseAdStage::Instance->ShownCard()) return card->WaitsForTap();
+    if (!ads->isFirebaseProcessDone || ads->adsLoading->IsActive() || ads->_adMobAdsHandler->IsShowingAd())
+      return false;
+  }
   const ScrewHandler* level = ScrewHandler::Instance.get();
   return !level || !level->loadingPanel->IsActive() || level->loadingFailedNotice->IsActive();
 }

@@ -25,7 +25,7 @@ bool IsShown(std::string_view text);
 std::vector<std::string> OverflowingTexts();
 
 int ObjectCount();
-// False while the scene is still loading behind a cover.
+// False while the scene is still loading behind a cover, and during an ad that will pass by itself.
 bool SceneTakesInput();
 
 }  // namespace Boltrix3D

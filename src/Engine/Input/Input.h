@@ -42,6 +42,8 @@ class Input : public Subsystem<Input> {
 
   // Forgets a press in progress: its release will not be reported.
   static void Reset();
+  // While on, keys, text and the wheel are dropped: a cover that takes the pointer does not stop those.
+  static void SetPointerOnly(bool on) { Get().pointerOnly_ = on; }
 
   void Queue(WindowEvent event) { queue_.push_back(std::move(event)); }
   void BeginFrame();
@@ -59,7 +61,7 @@ class Input : public Subsystem<Input> {
   std::optional<std::int64_t> pointerFinger_;
   Vec2 pointer_{-1};
   float scroll_ = 0;
-  bool isDown_ = false, wentDown_ = false, wentUp_ = false, usingMouse_ = false;
+  bool isDown_ = false, wentDown_ = false, wentUp_ = false, usingMouse_ = false, pointerOnly_ = false;
 };
 
 }  // namespace Boltrix3D

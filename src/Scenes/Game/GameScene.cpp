@@ -8,6 +8,7 @@
 #include "Scenes/Game/ModelTemplate.h"
 #include "Scenes/Game/Stage.h"
 #include "Scenes/Game/ViewControls.h"
+#include "Scenes/HouseAds/DisplayAd.h"
 #include "Scenes/Kit/Widgets.h"
 
 namespace Boltrix3D {
@@ -49,6 +50,8 @@ void BuildGameScene() {
   Object& canvas = Screenful("Interface", Theme::kInterface, &stage.boardCamera);
   Object& hud = Group(canvas, "Hud");
   controller.screwCountText = Text(hud, "", FromTop(0, 640, 300, 56), Theme::kCaption.Sized(42));
+  // Opposite the reset button, in a corner that the turning model never reaches.
+  BuildDisplayAd(hud, {Anchor::kLeft, {92, -Stage::kDrop - 360}, {150, 190}});
   BuildViewControls(hud, *controller.blockRotationControllerRef);
   BuildLoadingPanel(canvas, controller);
 }

@@ -1,11 +1,9 @@
 #include "Scenes/Initial/InitialScene.h"
 
-#include "Ads/AdsManager.h"
-#include "Core/SceneNames.h"
 #include "Core/SoundHandler.h"
-#include "Engine/Assets/Files.h"
-#include "Engine/Scene/Object.h"
-#include "Engine/Scene/Scenes.h"
+#include "Scenes/Initial/AdService.h"
+#include "Scenes/Initial/TitleScreen.h"
+#include "Scenes/Kit/Widgets.h"
 
 namespace Boltrix3D {
 
@@ -29,8 +27,12 @@ void AddSoundService() {
 
 void BuildInitialScene() {
   AddSoundService();
-  Object::Create("Ads").Add<AdsManager>()._defaultAdsData = ReadPackaged("settings/DefaultConfig.json");
-  Scenes::Load(SceneName::kGame);
+  Object& canvas = Kit::Screenful("Title", Theme::kInterface);
+  // Before the service, whose start-up can be over within its first step.
+  GameStarter& starter = BuildTitleScreen(canvas);
+  AdsManager& service = BuildAdService();
+  service.gameStarter = starter;
+  service.updatePanel = BuildUpdatePanel(canvas);
 }
 
 }  // namespace Boltrix3D

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/UI/UIRect.h"
+
+namespace Boltrix3D {
+
+// A small signboard, about 150 by 190 units, which shows an ad when the configuration asks for one.
+void BuildDisplayAd(Object& parent, const Layout& layout);
+
+}  // namespace Boltrix3D
