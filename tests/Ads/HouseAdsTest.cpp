@@ -115,7 +115,7 @@ TEST_F(HouseAdsTest, ConsentIsAskedOnce) {
     if (firstRun) driver().Press("OnClick_ConsentAllowBtn");
     EXPECT_THAT(PressableButtons(), IsEmpty());
   }
-  TearDown();
+  TearDown();  // saves, while the folder is still there
 }
 
 TEST_F(HouseAdsTest, TheBannerAndTheDisplayAdCoverNoControl) {
