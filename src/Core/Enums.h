@@ -39,6 +39,8 @@ enum class MenuPanels {
 
 enum class MenuBottomBar { Home = 0, Setting = 1, Shop = 2, Reward = 3 };
 
+enum class TutorialAnimationName { Click = 0, Rotation = 1, AddHoleHint = 2, MagnetHint = 3, ShuffleHint = 4 };
+
 enum class GameStatus { None = 0, Playing = 1, Paused = 2, Win = 3, Lose = 4 };
 
 }  // namespace Boltrix3D

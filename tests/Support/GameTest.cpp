@@ -1,10 +1,13 @@
 #include "Support/GameTest.h"
 
 #include "Ads/AdsManager.h"
+#include "Core/ActionManager.h"
 #include "Core/PlayerData.h"
 #include "Core/SceneNames.h"
 #include "Engine/Runtime/Errors.h"
 #include "Engine/Scene/Scenes.h"
+#include "Game/Block/BlockRotationController.h"
+#include "Game/Screw/ScrewHandler.h"
 
 namespace Boltrix3D {
 
@@ -22,6 +25,11 @@ void GameTest::EnterLevel(int level) {
   driver();
   PlayerData::CurrentLevel.Set(level);
   EnterScene(SceneName::kGame);
+  if (level != 1) return;
+  // The tutorial starts from the language pop-up's save button, so without the pop-up it never does.
+  ActionManager::DisableGamePanelAction.Raise(GamePanels::LanguageLocalizationPanel);
+  BlockRotationController& rotation = *ScrewHandler::Instance->blockRotationControllerRef;
+  rotation.ignoreUIClick = rotation.ableToRotate = true;
 }
 
 void GameTest::EnterScene(const std::string& scene) {

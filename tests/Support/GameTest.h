@@ -13,7 +13,7 @@ class GameTest : public testing::Test {
  protected:
   // Ends the run before, if there was one, and brings up an engine with no scene yet.
   Driver& Launch(const DriverOptions& options = {});
-  // Launches, stores that level, and goes to where it takes input.
+  // Launches, stores that level, and goes to where it takes input. Level 1 comes without its tutorial.
   void StartLevel(int level, const DriverOptions& options = {});
   // The same for a driver that is launched but not started.
   void EnterLevel(int level);

@@ -8,6 +8,7 @@
 #include "Game/Screw/ScrewHandler.h"
 #include "Game/Screw/ScrewTarget.h"
 #include "driver/InterfaceProbe.h"
+#include "driver/TutorialSolver.h"
 
 namespace Boltrix3D {
 
@@ -27,6 +28,7 @@ bool CanTake(const ScrewSighting& screw) { return screw.visible && !screw.blocke
 GameStatus ModelSolver::Play() {
   if (!driver_.WaitUntil(SceneTakesInput) || !Rotation().currentRotationBlock)
     throw std::runtime_error("the level has not started");
+  FollowTutorial(driver_);
   int fruitless = 0;
   for (Look(); board_.status == GameStatus::Playing; Look()) {
     // Swinging parts hide screws from some sides only, so each fruitless round strays further from the usual ones.

@@ -1,8 +1,8 @@
 #include "Game/Bucket/AddBucketSpriteClicker.h"
 
-#include "Core/PlayerData.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Pointer.h"
+#include "Game/UI/GameUIHandler.h"
 
 namespace Boltrix3D {
 
@@ -20,8 +20,8 @@ void AddBucketSpriteClicker::OnColliderRelease() {
   // A press on a pop-up's button must not count here when its release has just closed the pop-up.
   if (!std::exchange(pressed_, false)) return;
   Tweens::Scale(object(), _originalScale, _scaleDuration).Eased(_scaleEase);
-  const int level = PlayerData::CurrentLevel.Get();
-  if (!Pointer::IsOverUI() && (level > 3 || level == 1)) boxRequested.Raise();
+  if (!Pointer::IsOverUI() && GameUIHandler::IsUnlocked(HintType::AddBucketHint))
+    gameUiHandler->OnClick_AddBucketButton();
 }
 
 }  // namespace Boltrix3D

@@ -6,10 +6,12 @@
 
 namespace Boltrix3D {
 
+class GameUIHandler;
+
 // The tappable outline that stands on an extra position until its box arrives.
 class AddBucketSpriteClicker : public Component, public ColliderListener {
  public:
-  Event<> boxRequested;
+  Ref<GameUIHandler> gameUiHandler;
   float _scaleDuration = 0.2f;
   Ease _scaleEase = Ease::OutBack;
 

@@ -20,6 +20,8 @@ namespace Boltrix3D {
 class AssetBundle;
 class BlockRotationController;
 class BucketHandler;
+class GameUIHandler;
+class Magnet;
 struct ModelBlueprint;
 
 // A flight that waits to start.
@@ -38,6 +40,7 @@ class ScrewHandler : public Component {
   GameStatus gameStatus = GameStatus::None;
   bool isLogEnable = false;
   Ref<Camera> _camera;  // shows the board, and does not zoom
+  Ref<GameUIHandler> gameUIHandlerRef;
   Ref<BlockRotationController> blockRotationControllerRef;
   Ref<BucketHandler> bucketHandlerRef;
 
@@ -114,6 +117,19 @@ class ScrewHandler : public Component {
   // The shaft's direction in a screw's own space; the later models have theirs along y.
   Vec3 ScrewAxis() const { return levelBeingPlayed > 35 ? kUp : kForward; }
 
+  // ---- Hints: ScrewHandlerHints.cpp
+
+  static constexpr Vec2 kParkingViewportPoint{-0.1f, 0.7f};  // left of the screen
+
+  Ref<Magnet> magnet;
+
+  // Empties the waiting row. A revive's magnet is free.
+  Routine ApplyMagnetHint(bool watchedAdForRevive);
+  // Sends a screw from wherever it is into a box of its colour and returns true, or else parks it.
+  bool CheckWaitingAreaScrew(Screw& screw);
+  // Deals the colours of the screws on the model anew.
+  void ApplyShuffleScrewsColor();
+
  private:
   static constexpr float CLICK_THRESHOLD = 10;
 
@@ -138,7 +154,6 @@ class ScrewHandler : public Component {
   Task<> PlaceModelAsync(std::string modelText);
   Task<> FinishStartAsync();
   void OnModelReady();
-  Vec3 ParkingPoint() const;
 
   // The levels that are not built in: ScrewHandlerBundles.cpp.
   using BundlePtr = std::shared_ptr<const AssetBundle>;
@@ -195,10 +210,18 @@ class ScrewHandler : public Component {
   Routine ProcessPlacementQueue();
   Routine FlyScrew(ScrewPlacementRequest request);
   void EndFlight(const ScrewPlacementRequest& request);
+  // With either axis the head faces the player, tipped a little upwards.
+  Quat SeatedRotation() const { return FromEuler({ScrewAxis() == kUp ? -70 : 200, 0, 0}); }
   // Lets the board's camera show a screw that the model's camera showed, in the same place and at the same size.
   void HandOverToBoard(Object& screwObj) const;
   std::deque<ScrewPlacementRequest> _screwPlacementQueue;
   bool _isProcessingQueue = false;
+
+  // Hints.
+  void Park(Screw& screw);
+
+  std::vector<Ref<Screw>> magnetisedScrews_;  // a magnet has taken them, or is about to
+  int runningPaidMagnets_ = 0;
 };
 
 }  // namespace Boltrix3D

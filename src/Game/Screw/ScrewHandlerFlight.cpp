@@ -69,9 +69,7 @@ Routine ScrewHandler::FlyScrew(ScrewPlacementRequest request) {
   // The place point is read anew each frame: the waiting row shifts when it gains a hole.
   const Ref<Object> target = request.holeBlock->screwPlacePoint;
   const Vec3 axis = ScrewAxis(), start = screw->Position();
-  const Quat startRotation = screw->Rotation();
-  // Either way the head ends up facing the player, tipped a little upwards.
-  const Quat finalRotation = FromEuler({axis == kUp ? -70 : 200, 0, 0});
+  const Quat startRotation = screw->Rotation(), finalRotation = SeatedRotation();
 
   for (Phase popOut(screwPopOutDuration, Ease::OutQuad); screw && !popOut.IsOver();) {
     const float t = popOut.Advance();

@@ -9,6 +9,7 @@
 #include "Game/Level/BundleNames.h"
 #include "Game/Level/ModelBlueprint.h"
 #include "Game/Screw/ScrewHandler.h"
+#include "Game/UI/GameUIHandler.h"
 
 namespace Boltrix3D {
 
@@ -73,6 +74,7 @@ Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
   if (!record) co_return Abort("❌ Failed to load JSON asset for Level {} from the list.", level);
   Trace("[ScrewHandler] JSON asset '{}' loaded successfully from list.", all10LevelText[level - 1].stem().string());
   co_await ParseRecordAsync(*record);
+  gameUIHandlerRef->SetPreviewIcons();
 
   if (level > std::ssize(all10LevelModels))
     co_return Abort("❌ The model of Level {} is out of bounds for the model list.", level);
@@ -100,6 +102,7 @@ void ScrewHandler::OnModelReady() {
     for (const HintType hint :
          {HintType::AddHoleHint, HintType::MagnetHint, HintType::AddBucketHint, HintType::HammerHint})
       PlayerData::StockOf(hint)->Set(3);
+    gameUIHandlerRef->StartTutorial(middleModelHandlerRef->object().Position());
   } else {
     blockRotationControllerRef->ignoreUIClick = blockRotationControllerRef->ableToRotate = true;
   }
@@ -115,11 +118,8 @@ Task<> ScrewHandler::FinishStartAsync() {
   co_await Wait::NextFrame();
   co_await InitializeScrewColorsAsync();
   co_await Wait::NextFrame();
-  allMagnetScrewsParent->SetPosition(ParkingPoint());
+  allMagnetScrewsParent->SetPosition(_camera->ViewportToWorld(kParkingViewportPoint, 10));
   isLevelStarted_ = true;
 }
-
-// Left of the screen.
-Vec3 ScrewHandler::ParkingPoint() const { return _camera->ViewportToWorld({-0.1f, 0.7f}, 10); }
 
 }  // namespace Boltrix3D

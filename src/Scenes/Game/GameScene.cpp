@@ -1,12 +1,21 @@
 #include "Scenes/Game/GameScene.h"
 
+#include "Core/UI/CoinCounter.h"
 #include "Engine/Assets/Files.h"
+#include "Game/Bucket/AddBucketSpriteClicker.h"
 #include "Game/Layers.h"
 #include "Game/Level/BundleNames.h"
+#include "Game/Services/DailyNotificationManager.h"
+#include "Game/Services/InAppReviewHandler.h"
 #include "Scenes/Game/Board.h"
+#include "Scenes/Game/Header.h"
+#include "Scenes/Game/HintBar.h"
+#include "Scenes/Game/HintEffects.h"
 #include "Scenes/Game/LoadingPanel.h"
 #include "Scenes/Game/ModelTemplate.h"
+#include "Scenes/Game/Panels.h"
 #include "Scenes/Game/Stage.h"
+#include "Scenes/Game/TutorialOverlay.h"
 #include "Scenes/Game/ViewControls.h"
 #include "Scenes/HouseAds/DisplayAd.h"
 #include "Scenes/Kit/Widgets.h"
@@ -40,19 +49,41 @@ ScrewHandler& AddLevelController(const Stage& stage) {
   return controller;
 }
 
+GameUIHandler& AddHub(ScrewHandler& controller, const Board& board) {
+  Object& object = Object::Create("Hub");
+  auto& hub = object.Add<GameUIHandler>();
+  hub.coinCounter = object.Add<CoinCounter>();
+  hub.inAppReviewHandlerRef = object.Add<InAppReviewHandler>();
+  object.Add<DailyNotificationManager>();
+  hub.blockRotationControllerRef = controller.blockRotationControllerRef;
+  controller.gameUIHandlerRef = hub;
+  for (const auto& outline : board.root.AllInChildren<AddBucketSpriteClicker>()) outline->gameUiHandler = hub;
+  return hub;
+}
+
 }  // namespace
 
 void BuildGameScene() {
   const Stage stage;
   ScrewHandler& controller = AddLevelController(stage);
   const Board board(controller);
+  GameUIHandler& hub = AddHub(controller, board);
 
   Object& canvas = Screenful("Interface", Theme::kInterface, &stage.boardCamera);
-  Object& hud = Group(canvas, "Hud");
+  hub.hintHandlerRef = BuildHintEffects(canvas, controller, board);
+  Object& hud = SafeGroup(canvas, "Hud");
   controller.screwCountText = Text(hud, "", FromTop(0, 640, 300, 56), Theme::kCaption.Sized(42));
   // Opposite the reset button, in a corner that the turning model never reaches.
   BuildDisplayAd(hud, {Anchor::kLeft, {92, -Stage::kDrop - 360}, {150, 190}});
   BuildViewControls(hud, *controller.blockRotationControllerRef);
+  BuildPreviewStrip(hud, hub);
+  BuildHintBar(hud, hub);
+
+  // The header lies above the tutorial, so that a player can always pause and leave.
+  hub.tutorialManagerRef = BuildTutorialOverlay(canvas);
+  const CoinBar coins = BuildHeader(SafeGroup(canvas, "Header"), hub);
+  BuildPanels(canvas, hub, coins.coin);
+  BuildToast(canvas, hub);
   BuildLoadingPanel(canvas, controller);
 }
 

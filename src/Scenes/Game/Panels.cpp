@@ -1,0 +1,83 @@
+#include "Scenes/Game/Panels.h"
+
+#include "Core/UI/CoinCounter.h"
+#include "Game/UI/GameShopPanel.h"
+#include "Game/UI/GameWinPanel.h"
+#include "Game/UI/PausePanel.h"
+#include "Scenes/Game/GamePopup.h"
+#include "Scenes/Game/HintBar.h"
+#include "Scenes/Game/LossPanels.h"
+#include "Scenes/Game/RatePanel.h"
+#include "Scenes/Kit/Celebrations.h"
+#include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/ToggleRow.h"
+#include "Scenes/Shared/FreeCoinsOffer.h"
+#include "Scenes/Shared/LanguagePanel.h"
+#include "Scenes/Shared/WinPanelLook.h"
+
+namespace Boltrix3D {
+
+using namespace Kit;
+
+namespace {
+
+void BuildPausePanel(Object& canvas, GameUIHandler& hub) {
+  const Popup popup(canvas, "PausePanel", Entry("Pause_title"), {860, 880}, Hue::Blue);
+  ToggleRow(popup.card, FromTop(0, 280, 690, 240), popup.root.Add<PausePanel>());
+  PillButton(popup.card, "OnClick_PauseBtnClose", FromBottom(0, 340, 748, 160), Hue::Green, "ui/icon-play",
+             Entry("Pause_resume"))
+      .OnClick(hub, &GameUIHandler::OnClick_PauseBtnClose);
+  PillButton(popup.card, "OnClick_HomeBtn", FromBottom(-192, 160, 364, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
+      .OnClick(hub, &GameUIHandler::OnClick_HomeBtn);
+  PillButton(popup.card, "OnClick_RestartBtn", FromBottom(192, 160, 364, 150), Hue::Orange, "ui/icon-restart",
+             Entry("Retry"))
+      .OnClick(hub, &GameUIHandler::OnClick_RestartBtn);
+  AnimateContents(popup.card);
+  hub.pausePanel = popup.root;
+}
+
+void BuildShopPanel(Object& canvas, GameUIHandler& hub, Object& coin) {
+  const GamePopup popup(canvas, hub, "ShopPanel", Entry("Game_shop_title"), 930, Hue::Red);
+  auto& shop = popup.root.Add<GameShopPanel>();
+  Rays(popup.card, FromTop(0, 300, 500, 500));
+  Picture(popup.card, "ui/coin-bag", FromTop(0, 300, 320, 320));
+
+  const Layout shelf = FromBottom(0, 250, 760, 300);
+  const FreeCoinsOffer offer = BuildFreeCoinsOffer(popup.card, shelf);
+  offer.watchAd.OnClick(shop, &GameShopPanel::OnClick_WatchAdToGetCoinBtn);
+  shop.watchAdOffer = offer.root;
+  shop.noOfferNote = Picture(popup.card, "ui/inset", shelf).object();
+  Text(*shop.noOfferNote, Entry("Game_shop_no_offer"), {.size = {-80, -60}}, Theme::kBody);
+  shop.rewardAnimation = RewardFlightTo(coin, {0, 160});
+
+  popup.AddCloseButton("OnClick_CloseShopPanel").OnClick(hub, &GameUIHandler::OnClick_CloseShopPanel);
+  AnimateContents(popup.card);
+  hub.shopPanel = popup.root;
+}
+
+void BuildWinPanel(Object& canvas, GameUIHandler& hub) {
+  const WinPanelLook look(canvas);
+  look.Wire(look.root.Add<GameWinPanel>());
+  hub.coinCounter->texts.emplace_back(look.coinBar.amount);
+  hub.winPanel = look.root;
+}
+
+void BuildLanguagePanel(Object& canvas, GameUIHandler& hub) {
+  const LanguagePanel language(canvas);
+  language.handler.saved.Subscribe(hub, &GameUIHandler::OnClickSaveBtnLaunguagePanel);
+  hub.languageLocalizationPanel = language.root;
+}
+
+}  // namespace
+
+void BuildPanels(Object& canvas, GameUIHandler& hub, Object& coin) {
+  BuildLanguagePanel(canvas, hub);
+  BuildPausePanel(canvas, hub);
+  BuildHintOffer(canvas, hub);
+  BuildLossPanels(canvas, hub);
+  BuildShopPanel(canvas, hub, coin);
+  BuildWinPanel(canvas, hub);
+  hub.ratePanel = BuildRatePanel(canvas, coin);
+}
+
+}  // namespace Boltrix3D
