@@ -14,12 +14,12 @@ void hammer::OnEnable() {
   grip->SetLocalRotation(TurnAbout(kForward, -25));
   grip->SetLocalScale(0);
   swing_ = Tween::Sequence(*this)
-               .Then(turnTo(-75, 0.33f))
+               .Then(turnTo(-60, 0.4f))
                .With(Tweens::Scale(*grip, 1, 0.2f).Eased(Ease::OutBack))
                .Then(turnTo(0, 0.12f).Eased(Ease::InCubic))
                .ThenCall([this] { OnHammerHitDone(); })
-               .Then(turnTo(-22, 0.2f))
-               .Then(Tweens::Scale(*grip, 0, 0.14f).Eased(Ease::InBack));
+               .Then(turnTo(-22, 0.15f))
+               .Then(Tweens::Scale(*grip, 0, 0.12f).Eased(Ease::InBack));
 }
 
 void hammer::OnHammerHitDone() {
@@ -27,10 +27,10 @@ void hammer::OnHammerHitDone() {
   SoundHandler::Instance->TriggerVibrationPeek();
 
   // The crack fades as the part goes, or it would hang in the air.
-  auto& opacity = CrackEffect->Require<AlphaGroup>();
-  Tween::KillAll(*CrackEffect);
+  auto& opacity = *Ref(CrackEffect->GetInChildren<AlphaGroup>());
+  Tween::KillAll(opacity.object());
   opacity.alpha = 1;
-  Tweens::Fade(opacity, 0, 0.12f).Delayed(0.3f);
+  Tweens::Fade(opacity, 0, 0.1f).Delayed(0.25f);
   CrackEffect->SetActive(true);
 }
 

@@ -11,7 +11,7 @@ class hammer : public Component {
   // From the press to the end of the part.
   static constexpr float kStrikeSeconds = 0.8f;
 
-  Ref<Object> CrackEffect;  // carries an AlphaGroup
+  Ref<Object> CrackEffect;  // its lines are in an AlphaGroup
   Ref<Object> grip;         // the hammer turns about this, and hits where it is not turned
 
   void OnHammerHitDone();

@@ -62,9 +62,9 @@ Object& AddHammerSelection(Object& bar, float x) {
   Object& selection = Group(bar, "HammerSelection");
   selection.SetActive(false);
   Rays(selection, At(x, 6, 400, 400));
-  Picture(selection, "ui/rounded", At(x, 5, kButtonSize.x + 14, kButtonSize.y + 2), Color::Hex(0xffe04a)).borderScale =
+  Picture(selection, "ui/rounded", At(x, 1, kButtonSize.x + 18, kButtonSize.y + 12), Color::Hex(0xffe04a)).borderScale =
       1.7f;
-  Object& prompt = Capsule(selection, Theme::kInk.WithAlpha(0.85f), At(0, 170, 700, 80)).object();
+  Object& prompt = Capsule(selection, Theme::kInk.WithAlpha(0.85f), At(0, 162, 680, 76)).object();
   prompt.Add<Sway>(Sway::Motion{.travel = {0, 6}, .seconds = 1.2f});
   Text(prompt, Entry("Hint_hammer_prompt"), {.size = {-60, -16}}, {.size = 40});
   return selection;
@@ -73,7 +73,7 @@ Object& AddHammerSelection(Object& bar, float x) {
 }  // namespace
 
 void BuildHintBar(Object& hud, GameUIHandler& hub) {
-  Object& bar = Group(hud, "HintBar", FromBottom(0, Theme::kBannerHeight + 98, 4 * kPitch, kButtonSize.y));
+  Object& bar = Group(hud, "HintBar", FromBottom(0, Theme::kBannerHeight + 106, 4 * kPitch, kButtonSize.y));
   hub.hintCounters = bar.Add<GamePanelHandler>();
   hub.hintHandlerRef->hammerSelectionFX = AddHammerSelection(bar, kPitch / 2);
 

@@ -78,10 +78,10 @@ void AddHammer(HintHandler& hints) {
     effect->SetActive(false);
   }
 
-  Object& lines = AddTool(crack, "game/crack", Vec2(0), Vec2(0.5f)).object();
-  lines.Require<SpriteRenderer>().sortingOrder = 5;
-  crack.Add<AlphaGroup>();
-  crack.Add<ParticleSystem>(Smoke(9, 0.6f));
+  SpriteRenderer& lines = AddTool(crack, "game/crack", Vec2(0), Vec2(0.5f));
+  lines.sortingOrder = 11;
+  lines.object().Add<AlphaGroup>();
+  crack.Add<ParticleSystem>(Smoke(12, 0.75f));
   crack.Add<ParticleSystem>(Chips(24));
   crack.Add<ParticleSystem>(Kit::Sparkles(14, 1.1f)).settings.lift = kLift;
 
