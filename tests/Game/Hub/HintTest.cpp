@@ -1,0 +1,204 @@
+#include <random>
+
+#include "Core/ActionManager.h"
+#include "Engine/Runtime/Screen.h"
+#include "Game/Hub/HubTest.h"
+#include "Game/UI/GameUIHandler.h"
+#include "driver/Solver.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+using HintTest = HubTest;
+
+constexpr const char *kHole = "OnClick_HoleHintButton", *kMagnet = "OnClick_MagnetHintButton",
+                     *kHammer = "OnClick_HammerHintButton", *kBox = "OnClick_AddBucketButton";
+
+struct Ware {
+  HintType type;
+  const char* button;
+  int price;
+};
+constexpr Ware kWares[] = {{HintType::AddHoleHint, kHole, 100},
+                           {HintType::MagnetHint, kMagnet, 150},
+                           {HintType::HammerHint, kHammer, 150},
+                           {HintType::AddBucketHint, kBox, 200}};
+
+TEST_F(HintTest, HintsUnlockByLevel) {
+  for (const auto& [level, count] : {std::pair{1, 4}, {3, 1}, {4, 3}, {11, 3}, {12, 4}}) {
+    Play(level);
+    EXPECT_EQ(std::ranges::count_if(kWares, [](const Ware& ware) { return CanPress(ware.button); }), count) << level;
+  }
+}
+
+TEST_F(HintTest, TheDrillAddsTwoHolesOneAtATime) {
+  Play(kEveryHint);
+  Mash(kHole, 4);
+  EXPECT_EQ(Board().holes, 6);
+  driver().Wait(1.5);
+  Press(kHole);
+  driver().Wait(1.5);
+  Press(kHole);
+  EXPECT_TRUE(IsShown("No space left to add more holes"));
+  EXPECT_EQ(Stock(HintType::AddHoleHint), 1);
+  EXPECT_NEAR(Level().allWaitingAreaHoleBlocks.at(3)->Position().x, 0, 1e-4) << "the row is centred";
+
+  FillHoles(6);
+  EXPECT_EQ(Board().status, GameStatus::Playing);
+  Lose();
+}
+
+TEST_F(HintTest, TwoExtraBoxesComeFromTheButtonOrTheirOutline) {
+  Play(kEveryHint);
+  driver().Tap({333, 180});
+  EXPECT_EQ(Stock(HintType::AddBucketHint), 2);
+  Mash(kBox, 3);
+  driver().Wait(1.1);
+  EXPECT_EQ(Board().boxes.size(), 4u);
+  EXPECT_EQ(Stock(HintType::AddBucketHint), 1);
+}
+
+TEST_F(HintTest, TheMagnetEmptiesTheRowOnceAndLeavesLatecomersListed) {
+  Play(kEveryHint);
+  Press(kMagnet);
+  EXPECT_TRUE(IsShown("There are no screws to take out right now"));
+
+  FillHoles(2);
+  Level().allWaitingAreaScrews.front()->screwColor = ColorOfBox(0);
+  TapScrewAs(kUnwanted);
+  for (int i = 0; i < 3; ++i) driver().Press(kMagnet);
+  const int latecomer = TapScrewAs(kUnwanted);
+  driver().Wait(1.5);
+
+  EXPECT_EQ(Stock(HintType::MagnetHint), 2);
+  EXPECT_EQ(CountIn(ScrewPlace::Box), 1);
+  EXPECT_EQ(CountIn(ScrewPlace::Parked), 2) << "one of them was still on its way to the row";
+  EXPECT_EQ(Find(latecomer).place, ScrewPlace::Hole);
+  ExpectEveryScrewInOnePlace();
+}
+
+TEST_F(HintTest, ASecondMagnetOrStrikeNeedsAStockOfItsOwn) {
+  for (const int stock : {1, 2}) {
+    Play(kEveryHint);
+    PlayerData::CurrentMagnetHints.Set(stock);
+    PlayerData::CurrentHammerHints.Set(stock);
+
+    FillHoles(3);
+    driver().Press(kMagnet);
+    TapScrewAs(kUnwanted);
+    driver().Press(kMagnet);
+    driver().Wait(1);
+    EXPECT_EQ(Stock(HintType::MagnetHint), 0);
+    EXPECT_EQ(Board().takenHoles, 2 - stock);
+
+    Press(kHammer);
+    const Vec2 first = PointOnPart(), second = PointOnPart(PartAt(first));
+    const Ref<Object> firstPart = PartAt(first), secondPart = PartAt(second);
+    for (const Vec2 point : {first, first, second}) driver().Tap(point);
+    EXPECT_FALSE(Rotation().ableToRotate);
+    driver().Wait(1);
+    EXPECT_FALSE(firstPart);
+    EXPECT_EQ(!secondPart, stock == 2);
+    EXPECT_EQ(Stock(HintType::HammerHint), 0);
+    EXPECT_TRUE(Rotation().ableToRotate);
+  }
+}
+
+TEST_F(HintTest, TheHammerSparesScrewsAndParksThemOutOfSightAtAnyZoomAndShape) {
+  Play(kEveryHint, Ads::Pay, {.size = {540, 1260}});
+  driver().Pinch(2);
+  driver().Wait(0.5);
+  const std::size_t screws = Board().screws.size();
+  for (const ScrewSighting& screw : Board().screws) ScrewOf(screw).screwColor = kUnwanted;
+  Press(kHammer);
+
+  Press("OnClick_PauseBtn");
+  Press("OnClick_SoundBtn");
+  Press("OnClick_PauseBtnClose");
+  driver().Wait(1);
+  EXPECT_EQ(Stock(HintType::HammerHint), 3) << "the interface shields the parts behind it";
+
+  driver().Tap(PointOnPart());
+  driver().Wait(1.2);
+  driver().application().Resize({720, 960});
+  driver().Wait(0.1);
+  EXPECT_EQ(Board().screws.size(), screws);
+  EXPECT_GT(CountIn(ScrewPlace::Parked), 0);
+  for (const ScrewSighting& screw : Board().screws)
+    EXPECT_TRUE(screw.place != ScrewPlace::Parked || screw.point.x < -30) << screw.point.x;
+}
+
+TEST_F(HintTest, EachHintIsSoldForCoinsOnceHoweverFastTheTaps) {
+  Play(kEveryHint, Ads::Off);
+  for (const auto [type, button, price] : kWares) {
+    PlayerData::StockOf(type)->Set(0);
+    PlayerData::CurrentPlayerCoins.Set(price - 1);
+    Press(button);
+    Press("OnClickPurchaseBtn");
+    EXPECT_FALSE(CanPress("OnClickPurchaseBucketWithAdButton"));
+    EXPECT_TRUE(IsShown("You don't have sufficient coins"));
+    Press("OnClick_CloseShopPanel");
+    EXPECT_EQ(Coins(), price - 1);
+
+    PlayerData::CurrentPlayerCoins.Set(3 * price);
+    Mash("OnClickPurchaseBtn", 4);
+    driver().Wait(1.3);
+    EXPECT_EQ(Coins(), 2 * price);
+    // A box is put to use at once.
+    EXPECT_EQ(Stock(type), type == HintType::AddBucketHint ? 0 : 1);
+  }
+  EXPECT_EQ(Board().boxes.size(), 3u);
+}
+
+TEST_F(HintTest, EachHintIsGivenForAnAdOnlyIfThatIsWatched) {
+  for (const Ads ads : {Ads::Pay, Ads::Skipped, Ads::Offline}) {
+    Play(kEveryHint, ads);
+    for (const auto [type, button, price] : kWares) {
+      PlayerData::StockOf(type)->Set(0);
+      Press(button);
+      Mash("OnClickPurchaseBucketWithAdButton", 3);
+      SitThroughAd();
+      EXPECT_EQ(Stock(type), ads == Ads::Pay && type != HintType::AddBucketHint) << button;
+      if (ads != Ads::Pay) Press("OnClickCloseButton");
+    }
+    EXPECT_EQ(Board().boxes.size(), ads == Ads::Pay ? 3u : 2u);
+    EXPECT_EQ(Coins(), 300);
+  }
+}
+
+TEST_F(HintTest, AfterAnyMixOfHintsAndRevivesTheLevelCanBeWon) {
+  for (unsigned seed = 1; seed <= 5; ++seed) {
+    SCOPED_TRACE(seed);
+    Play(kEveryHint, Ads::Pay, {.seed = seed});
+    PlayerData::CurrentPlayerCoins.Set(100000);
+    std::minstd_rand whim(seed);
+    for (int move = 0; move < 60 && CountIn(ScrewPlace::Model) > 6; ++move) {
+      // Careless taps, and a hint now and then.
+      const std::vector<ScrewSighting> screws = Board().screws;
+      const auto free =
+          std::ranges::find_if(screws, [](const ScrewSighting& screw) { return screw.visible && !screw.blocked; });
+      const Ware& ware = kWares[whim() % 4];
+      if (Board().status == GameStatus::Lose) {
+        Press("OnClick_ReviveUsingCoinBtn");
+      } else if (whim() % 4 == 0 && Stock(ware.type) > 0 && CanPress(ware.button)) {
+        driver().Press(ware.button);
+        if (ware.type == HintType::HammerHint && CanPress(kHammer)) driver().Tap(PointOnPart());
+      } else if (free != screws.end()) {
+        driver().Tap(free->point);
+      } else {
+        driver().Drag({270, 560}, {330, 530}, 0.1);
+      }
+      if (CanPress("OnClickCloseButton")) driver().Press("OnClickCloseButton");
+      driver().Wait(0.05 * static_cast<double>(whim() % 6));
+      ExpectEveryScrewInOnePlace();
+    }
+    driver().Wait(1);
+    while (Solve(driver()) == GameStatus::Lose) Press("OnClick_ReviveUsingCoinBtn");
+    for (const Ware& ware : kWares) EXPECT_GE(Stock(ware.type), 0);
+  }
+}
+
+}  // namespace
+
+}  // namespace Boltrix3D

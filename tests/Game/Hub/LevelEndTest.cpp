@@ -1,0 +1,183 @@
+#include "Ads/AdsManager.h"
+#include "Core/ActionManager.h"
+#include "Engine/Runtime/Time.h"
+#include "Game/Hub/HubTest.h"
+#include "Game/UI/GameWinPanel.h"
+#include "Platform/Analytics.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+class LevelEndTest : public HubTest {
+ protected:
+  void Win() { driver().Send({.type = WindowEvent::Type::KeyDown, .key = Key::G}); }
+
+  static void ExpectRevived() {
+    EXPECT_EQ(Board().status, GameStatus::Playing);
+    EXPECT_EQ(Board().takenHoles, 0);
+    EXPECT_EQ(Stock(HintType::MagnetHint), 3);
+    EXPECT_TRUE(CanPress("OnClick_PauseBtn"));
+    ExpectEveryScrewInOnePlace();
+  }
+};
+
+TEST_F(LevelEndTest, ThePlainClaimPaysOnceAndFeedsThePiggyBankFromLevel15) {
+  for (const auto& [level, saved] : {std::pair{13, 0}, {14, 15}}) {
+    Play(level, Ads::Off);
+    Win();
+    Mash("OnClick_ClaimBtn", 3);
+    EXPECT_EQ(PlayerData::CurrentLevel.Get(), level + 1);
+    EXPECT_EQ(Coins(), 315);
+    EXPECT_EQ(PlayerData::PiggyBankCoins.Get(), saved);
+    driver().Wait(1.6);
+    EXPECT_TRUE(IsShown("315"));
+  }
+}
+
+TEST_F(LevelEndTest, TheAdPaysWhatTheIndicatorStoppedOn) {
+  Play(7);
+  Win();
+  ASSERT_TRUE(driver().WaitUntil([] { return IsShown("+30"); }, 3));
+  driver().Press("OnClick_WatchAdClaimBtn");
+  SitThroughAd();
+  EXPECT_EQ(Coins(), 330);
+  EXPECT_FALSE(CanPress("OnClick_ClaimBtn"));
+}
+
+TEST_F(LevelEndTest, AWinPaysOnceAndThePlainClaimOutlastsAFailedAd) {
+  for (const Ads ads : {Ads::Pay, Ads::Skipped, Ads::Offline}) {
+    Play(7, ads);
+    Win();
+    Press("OnClick_WatchAdClaimBtn");
+    // With a watched ad, this is within the half second before its reward.
+    driver().Wait(0.2);
+    ASSERT_TRUE(driver().WaitUntil([] { return SceneTakesInput() && CanPress("OnClick_ClaimBtn"); }));
+    driver().Press("OnClick_ClaimBtn");
+    driver().Wait(2);
+    EXPECT_EQ(Coins(), 315);
+  }
+}
+
+TEST_F(LevelEndTest, AStoryLevelFollowsEveryFifthLevelWhileThereAreAny) {
+  Play(2);
+  struct Case {
+    int level, storyLevel, interval;
+    bool story;
+  };
+  for (const auto [level, storyLevel, interval, story] :
+       {Case{10, 3, 5, true}, {11, 3, 5, false}, {10, 19, 5, false}, {10, 3, 0, false}}) {
+    PlayerData::CurrentLevel.Set(level);
+    PlayerData::CurrentStoryLevel.Set(storyLevel);
+    AdsManager::instance->_firebaseJsonData.extra.storyLevelCounter = interval;
+    EXPECT_EQ(GameWinPanel::ShouldLoadStoryLevel(), story) << level << " " << storyLevel << " " << interval;
+  }
+}
+
+TEST_F(LevelEndTest, EveryFifthWinAsksForARating) {
+  for (const int level : {4, 5}) {
+    Play(level);
+    Win();
+    driver().Wait(1);
+    EXPECT_EQ(CanPress("OnReviewButtonClicked"), level == 5);
+    EXPECT_EQ(CanPress("OnClick_ClaimBtn"), level != 5);
+  }
+}
+
+TEST_F(LevelEndTest, AnInterstitialFollowsTheListedLevelsAsPlayed) {
+  for (const int level : {35, 36}) {
+    Play(level);
+    Extra& extra = AdsManager::instance->_firebaseJsonData.extra;
+    extra.app_TotalLevel = 30;
+    extra.levelInter = {15, 36};
+    Win();
+    EXPECT_EQ(driver().WaitUntil([] { return Time::Scale() == 0; }, 3), level == 35);
+  }
+}
+
+TEST_F(LevelEndTest, LossesAndWinsAreReportedUnderTheLevelThatWasPlayed) {
+  struct Recorder : Analytics {
+    std::vector<std::string> events;
+    void SetCollectionEnabled(bool) override {}
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override {
+      if (name.starts_with("level_"))
+        events.push_back(fmt::format("{} {} {}", name, parameters.at(0).value, parameters.at(1).value));
+    }
+  };
+  const auto recorder = std::make_shared<Recorder>();
+  Play(7, Ads::Pay, {.adjustServices = [&](Services& services) { services.analytics = recorder; }});
+  Lose();
+  Win();
+  EXPECT_THAT(recorder->events, testing::ElementsAre("level_fail 7 300", "level_complete 7 300"));
+  EXPECT_FALSE(IsShown("Out of holes!")) << "a win withdraws the offer of a revive";
+}
+
+TEST_F(LevelEndTest, AReviveForCoinsIsChargedOnceAndOnlyIfAffordable) {
+  Play(8);
+  PlayerData::CurrentPlayerCoins.Set(189);
+  Lose();
+  Press("OnClick_ReviveUsingCoinBtn");
+  EXPECT_EQ(Board().status, GameStatus::Lose);
+
+  // The shop's free coins make up the difference.
+  Press("OnClick_WatchAdToGetCoinBtn");
+  SitThroughAd();
+  Press("OnClick_CloseShopPanel");
+  PlayerData::CurrentPlayerCoins.Add(190);
+  Mash("OnClick_ReviveUsingCoinBtn", 2);
+  driver().Wait(1.5);
+  EXPECT_EQ(Coins(), 204);
+  EXPECT_EQ(CountIn(ScrewPlace::Parked), 5);
+  EXPECT_EQ(Board().status, GameStatus::Playing);
+}
+
+TEST_F(LevelEndTest, EitherPanelRevivesForAnAdOnlyIfThatIsWatched) {
+  for (const Ads ads : {Ads::Pay, Ads::Skipped, Ads::Offline})
+    for (const bool declineFirst : {false, true}) {
+      Play(8, ads);
+      Lose();
+      if (declineFirst) Press("CloseBtn");
+      Press("OnClick_ReviveBtn");
+      SitThroughAd();
+      driver().Wait(1.5);
+      if (ads == Ads::Pay) {
+        ExpectRevived();
+      } else {
+        EXPECT_EQ(Board().status, GameStatus::Lose);
+        EXPECT_TRUE(CanPress("OnClick_ReviveBtn"));
+      }
+    }
+}
+
+TEST_F(LevelEndTest, AnEarnedReviveIsNeitherChargedForNorLostByClosingThePanel) {
+  Play(8);
+  Lose();
+  driver().Wait(0.5);
+  ActionManager::OnReviveAdWatched.Raise();
+  driver().Press("OnClick_ReviveUsingCoinBtn");
+  driver().Press("CloseBtn");
+  driver().Wait(2);
+  ExpectRevived();
+  EXPECT_EQ(Coins(), 300);
+}
+
+TEST_F(LevelEndTest, ALostLevelCanBePlayedAgainOrLeft) {
+  for (const Ads ads : {Ads::Pay, Ads::Off}) {
+    Play(8, ads);
+    for (const char* way : {"OnClick_PlayAgainBtn", "OnClick_QuitBtn"}) {
+      driver().Until(SceneName::kGame);
+      EXPECT_EQ(Board().takenHoles, 0);
+      Lose();
+      if (ads == Ads::Pay) Press("CloseBtn");
+      driver().Wait(0.5);
+      EXPECT_EQ(CanPress("OnClick_ReviveBtn"), ads == Ads::Pay);
+      Press(way);
+    }
+    driver().Until(SceneName::kMenu);
+    EXPECT_EQ(PlayerData::CurrentLevel.Get(), 8);
+  }
+}
+
+}  // namespace
+
+}  // namespace Boltrix3D

@@ -1,0 +1,78 @@
+#include "Ads/AdsManager.h"
+#include "Core/ActionManager.h"
+#include "Engine/Localization/Localization.h"
+#include "Game/Hint/AddHintPanel.h"
+#include "Game/Hub/HubTest.h"
+#include "Game/UI/GameUIHandler.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+using ScreenTest = HubTest;
+
+GameUIHandler& Hub() { return *GameUIHandler::instance; }
+
+// A character for each slot: highlighted, shown or hidden.
+std::string Strip() {
+  std::string slots;
+  for (const Ref<Image>& icon : Hub().allLevelImageObj)
+    slots += !icon->IsRunning() ? '.' : icon->color.a == 1 ? 'X' : 'o';
+  return slots;
+}
+
+TEST_F(ScreenTest, TheStripShowsTheGroupOfFiveAsFarAsThereAreLevelsAndIcons) {
+  Play(7);
+  EXPECT_EQ(Strip(), "oXooo");
+  EXPECT_EQ(Hub().allLevelImageObj[1]->sprite, Hub().levelPreviewIconRef.levelIcons[6]);
+
+  LevelPreviewIcon icons{std::vector(14, Sprite::Named("ui/star"))};
+  icons.levelIcons[11] = {};
+  struct Case {
+    int level, total;
+    const char* strip;
+  };
+  for (const auto [level, total, strip] : {Case{11, 13, "X.o.."}, {13, 50, "o.Xo."}, {34, 30, "o.oX."}}) {
+    PlayerData::CurrentLevel.Set(level);
+    AdsManager::instance->_firebaseJsonData.extra.app_TotalLevel = total;
+    Hub().SetupLevelImages(icons);
+    EXPECT_EQ(Strip(), strip) << level;
+  }
+}
+
+TEST_F(ScreenTest, ASecondToastStartsTheTimeOver) {
+  Play(2);
+  ActionManager::ShowMessageDialog.Raise("First");
+  driver().Wait(2.2);
+  ActionManager::ShowMessageDialog.Raise("Second");
+  driver().Wait(2.4);
+  EXPECT_TRUE(IsShown("Second"));
+  driver().Wait(0.2);
+  EXPECT_FALSE(IsShown("Second"));
+}
+
+TEST_F(ScreenTest, EveryPanelBlocksTheLevelAndFitsInEveryLanguage) {
+  Play(2);
+  for (const std::string& locale : Localization::Locales()) {
+    SCOPED_TRACE(locale);
+    Localization::SelectLocale(locale);
+    const auto check = [this](GamePanels panel) {
+      Hub().EnablePanel(panel);
+      driver().Step();
+      EXPECT_FALSE(CanPress("OnClick_HoleHintButton"));
+      EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+      Hub().DisablePanel(panel);
+    };
+    for (const GamePanels panel : {GamePanels::WinPanel, GamePanels::LosePanel, GamePanels::RevivePanel,
+                                   GamePanels::PausePanel, GamePanels::ShopPanel})
+      check(panel);
+    for (const HintData& hint : Hub().addHintPanelRef->allHintsData) {
+      Hub().addHintPanelRef->currentHintType = hint.hintType;
+      check(GamePanels::AddHintPanel);
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace Boltrix3D
