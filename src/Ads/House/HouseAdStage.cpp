@@ -1,6 +1,8 @@
 #include "Ads/House/HouseAdStage.h"
 
+#include "Ads/AdsManager.h"
 #include "Engine/Runtime/Host.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Platform/PreferenceStore.h"
 
@@ -39,7 +41,12 @@ bool HouseAdStage::HasConsentAnswer() { return Consent() != kUnasked; }
 
 void HouseAdStage::AskForConsent(std::function<void()> answered) {
   consentAnswered_ = std::move(answered);
-  consentForm->SetActive(true);
+  if (!AdsManager::instance->isSplashScreenShowing) return consentForm->SetActive(true);
+  // A new player's first sight of the game is its title, not a form.
+  Scenes::Loaded().Subscribe(*this, [this](const std::string&) {
+    Scenes::Loaded().Unsubscribe(*this);
+    consentForm->SetActive(!HasConsentAnswer());
+  });
 }
 
 void HouseAdStage::AnswerConsent(bool allowed) {

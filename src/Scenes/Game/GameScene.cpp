@@ -73,8 +73,8 @@ void BuildGameScene() {
   hub.hintHandlerRef = BuildHintEffects(canvas, controller, board);
   Object& hud = SafeGroup(canvas, "Hud");
   controller.screwCountText = Text(hud, "", FromTop(0, 640, 300, 56), Theme::kCaption.Sized(42));
-  // Opposite the reset button, in a corner that the turning model never reaches.
-  BuildDisplayAd(hud, {Anchor::kLeft, {92, -Stage::kDrop - 360}, {150, 190}});
+  // Opposite the reset button, in a corner that the model reaches only when zoomed in.
+  BuildDisplayAd(hud, {Anchor::kLeft, {76, -Stage::kDrop - 365}, {128, 160}});
   BuildViewControls(hud, *controller.blockRotationControllerRef);
   BuildPreviewStrip(hud, hub);
   BuildHintBar(hud, hub);

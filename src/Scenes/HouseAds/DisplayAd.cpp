@@ -20,8 +20,8 @@ Object& BuildSignboard(Object& holder, ImmersiveAd& ad, const Advert& advert) {
   sign.Add<PopIn>();
   sign.Add<Button>().OnClick(ad, &ImmersiveAd::OnAdClicked);
   Picture(sign, "ui/rounded", {.size = {-12, -12}}, advert.top).bottomColor = advert.bottom;
-  Picture(sign, advert.icon, FromTop(0, 70, 100, 100)).object().Add<Sway>(Sway::Motion{.tilt = 5});
-  Text(sign, Entry(advert.title), FromBottom(0, 42, 130, 62), Theme::kCaption.Sized(24).Wrapped());
+  Picture(sign, advert.icon, FromTop(0, 60, 84, 84)).object().Add<Sway>(Sway::Motion{.tilt = 5});
+  Text(sign, Entry(advert.title), FromBottom(0, 36, 112, 52), Theme::kCaption.Sized(21).Wrapped());
   AdMark(sign, FromTop(0, 0, 76, 36));
   return sign;
 }

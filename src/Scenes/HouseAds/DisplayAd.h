@@ -4,7 +4,7 @@
 
 namespace Boltrix3D {
 
-// A small signboard, about 150 by 190 units, which shows an ad when the configuration asks for one.
+// A small signboard, about 128 by 160 units, which shows an ad when the configuration asks for one.
 void BuildDisplayAd(Object& parent, const Layout& layout);
 
 }  // namespace Boltrix3D
