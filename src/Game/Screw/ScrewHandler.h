@@ -65,6 +65,8 @@ class ScrewHandler : public Component {
   Ref<Object> loadingFailedNotice;
   float minLoadingTime = 2, maxLoadingTime = 4;
 
+  bool IsLevelReady() const { return isLevelReady_; }
+
   // ---- The model and its colours: ScrewHandlerModel.cpp
 
   Ref<MiddleModelHandler> middleModelHandlerRef;
@@ -162,6 +164,7 @@ class ScrewHandler : public Component {
   Task<BundlePtr> CheckVersionAndLoadAsync(int levelToPlay);
   Task<bool> DownloadAndSaveBundleAsync(std::string baseUrl, std::string fileName);
   void DeleteOldBundles(const std::string& bundleToKeep) const;
+  Task<> ShowBundleIconsAsync();
   Task<bool> SpawnModelAndInitializeAsync(BundlePtr bundle, int levelToPlay);
   BundlePtr _loadedBundle, _loadedPreviewBundle;
 

@@ -9,6 +9,7 @@
 #include "Game/Level/BundleNames.h"
 #include "Game/Screw/BundleFiles.h"
 #include "Game/Screw/ScrewHandler.h"
+#include "Game/UI/GameUIHandler.h"
 
 namespace Boltrix3D {
 
@@ -24,6 +25,10 @@ Task<std::shared_ptr<const AssetBundle>> OpenAsync(std::string_view fileName) {
 
 Task<> FetchAsync(HttpRequest request, std::filesystem::path file, std::shared_ptr<std::atomic<float>> progress) {
   return Jobs::Run([=, http = Host::services().http] { BundleFiles::Fetch(*http, request, file, *progress); });
+}
+
+Task<std::vector<Bitmap>> ReadIconsAsync(std::shared_ptr<const AssetBundle> preview) {
+  return Jobs::Run([preview] { return BundleFiles::ReadIcons(*preview); });
 }
 
 }  // namespace
@@ -48,6 +53,7 @@ Task<bool> ScrewHandler::LoadBundleLevelAsync() {
   if (!record) co_return Abort("❌ Failed to load JSON asset '{}' from the bundle.", recordName);
   Trace("[ScrewHandler] JSON asset '{}' loaded successfully.", recordName);
   co_await ParseRecordAsync(*record);
+  co_await ShowBundleIconsAsync();
   playable = co_await SpawnModelAndInitializeAsync(bundle, level);
   co_return playable;
 }
@@ -121,6 +127,18 @@ void ScrewHandler::DeleteOldBundles(const std::string& bundleToKeep) const {
   } catch (const std::filesystem::filesystem_error& error) {
     Log::Error("❌ Failed to delete old bundles: {}", error.what());
   }
+}
+
+Task<> ScrewHandler::ShowBundleIconsAsync() {
+  LevelPreviewIcon icons;
+  try {
+    std::vector<Bitmap> pictures = co_await ReadIconsAsync(_loadedPreviewBundle);
+    for (Bitmap& picture : pictures)
+      icons.levelIcons.push_back(picture.pixels.empty() ? Sprite() : Sprite::FromBitmap(std::move(picture)));
+  } catch (const std::exception& error) {
+    Log::Error("❌ Failed to load {}: {}", BundleNames::kIconList, error.what());
+  }
+  gameUIHandlerRef->SetupLevelImages(icons);
 }
 
 Task<bool> ScrewHandler::SpawnModelAndInitializeAsync(BundlePtr bundle, int levelToPlay) {

@@ -1,0 +1,236 @@
+#include <sys/wait.h>
+
+#include <fstream>
+#include <thread>
+
+#include "Ads/AdsManager.h"
+#include "Core/PlayerData.h"
+#include "Engine/Assets/AssetBundle.h"
+#include "Engine/Assets/Files.h"
+#include "Engine/Runtime/Host.h"
+#include "Engine/Scene/Scenes.h"
+#include "Game/Level/BundleNames.h"
+#include "Game/Screw/ScrewHandler.h"
+#include "Platform/HttpClient.h"
+#include "Platform/Url.h"
+#include "Support/FullDisk.h"
+#include "Support/GameTest.h"
+#include "Support/LoopbackServer.h"
+#include "Support/TemporaryFolder.h"
+#include "content/Bundles.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Fault = LoopbackServer::Fault;
+using testing::UnorderedElementsAre;
+
+// The real client, but a test cannot wait half a minute for a stall.
+class ImpatientHttp : public HttpClient {
+ public:
+  explicit ImpatientHttp(std::shared_ptr<HttpClient> real) : real_(std::move(real)) {}
+
+  HttpResult Get(const HttpRequest& request) override { return real_->Get(request); }
+  HttpResult Download(const HttpRequest& request, const std::filesystem::path& file,
+                      std::atomic<float>& progress) override {
+    HttpRequest impatient = request;
+    impatient.stallTimeout /= 100;
+    return real_->Download(impatient, file, progress);
+  }
+
+ private:
+  std::shared_ptr<HttpClient> real_;
+};
+
+class BundleTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartLevel(2, {.dataFolder = folder_ / "data", .adjustServices = [](Services& services) {
+                     services.http = std::make_shared<ImpatientHttp>(services.http);
+                   }});
+  }
+
+  static Extra& Settings() { return AdsManager::instance->_firebaseJsonData.extra; }
+  static std::string Packed(const std::string& name) { return ReadPackaged("bundles/" + name); }
+
+  void UseHealthyServer(const std::string& version) {
+    for (const std::string name : {"leveldata2", "previewlevels"}) server_.Serve("/" + name, {Packed(name)});
+    Settings().assetBundleDataLoadURLAndroid = server_.Url();
+    Settings().assetBundleVersion = version;
+  }
+
+  // True if the level plays, false if it ends in the notice.
+  bool Plays(int level) {
+    PlayerData::CurrentLevel.Set(level);
+    Scenes::Load("Game");
+    driver().Step();
+    // A download takes real time, however fast the frames go.
+    for (int round = 0; round < 200 && !driver().WaitUntil(SceneTakesInput, 2); ++round)
+      std::this_thread::sleep_for(50ms);
+    driver().Wait(0.6);
+    const bool failed = CanPress("OnClick_LoadingRetryBtn") && CanPress("OnClick_LoadingHomeBtn");
+    EXPECT_NE(failed, !ScrewHandler::Instance->loadingPanel->IsActive());
+    return !failed;
+  }
+
+  std::vector<std::string> BundlesOnDisk() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder_ / "data"))
+      if (file.path().filename().string().find("level") != std::string::npos) names.push_back(file.path().filename());
+    return names;
+  }
+
+  std::string BundleOf(const Content::Assets& assets) const {
+    Content::WriteBundle(assets, folder_ / "made");
+    return ReadFile(folder_ / "made").value();
+  }
+
+  TemporaryFolder folder_;
+  LoopbackServer server_;
+};
+
+TEST_F(BundleTest, WithNoServerThePackedLevelsPlayLoopAndSwapTheirFile) {
+  driver().reachability().online = false;
+  ASSERT_TRUE(Plays(20));
+  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("leveldata2", "previewlevels"));
+  EXPECT_EQ(PlayerData::LocalAssetBundleDataVersion.Get(), Packed("version.txt"));
+  ASSERT_TRUE(Plays(21));
+  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("leveldata3", "previewlevels"));
+  ASSERT_TRUE(Plays(51));
+  EXPECT_EQ(ScrewHandler::Instance->levelBeingPlayed, 11);
+}
+
+TEST_F(BundleTest, LevelsBeyondTheLastRepeatFromEleven) {
+  const std::array<int, 3> cases[] = {{50, 50, 50}, {50, 90, 50}, {50, 91, 11},
+                                      {11, 40, 11}, {10, 12, 12}, {50, INT_MAX, 47}};
+  for (const auto [total, stored, played] : cases) {
+    Settings().app_TotalLevel = total;
+    PlayerData::CurrentLevel.Set(stored);
+    EXPECT_EQ(ScrewHandler::CalculateLoopedLevel(), played) << stored << " of " << total;
+  }
+}
+
+TEST_F(BundleTest, FilesAreFetchedOnceForEachVersion) {
+  const std::pair<const char*, int> starts[] = {{"a", 1}, {"a", 1}, {"A", 2}};
+  for (const auto& [version, fetches] : starts) {
+    UseHealthyServer(version);
+    EXPECT_TRUE(Plays(11));
+    EXPECT_EQ(server_.RequestCount("/leveldata2"), fetches);
+    EXPECT_EQ(server_.RequestCount("/previewlevels"), fetches);
+    EXPECT_EQ(PlayerData::LocalAssetBundleDataVersion.Get(), version);
+  }
+}
+
+TEST_F(BundleTest, AFailedDownloadKeepsTheOldFileAndVersionAndTheNextAttemptPlays) {
+  const std::string good = Packed("leveldata2");
+  const std::pair<const char*, LoopbackServer::Reply> failures[] = {
+      {"404", {good, 404}},
+      {"500", {good, 500}},
+      {"error page", {"<html>Sorry</html>"}},
+      {"cut short", {.body = good, .fault = Fault::CutShort}},
+      {"stall", {.body = good, .fault = Fault::Stall}},
+      {"redirect to a file", {.status = 302, .redirectTo = FileUrl(PackagedPath("bundles/leveldata2"))}},
+      {"full disk", {good}},
+  };
+  UseHealthyServer("first");
+  ASSERT_TRUE(Plays(11));
+  for (const auto& [name, reply] : failures) {
+    SCOPED_TRACE(name);
+    const std::string oldVersion = Settings().assetBundleVersion;
+    Settings().assetBundleVersion = name;
+    server_.Serve("/leveldata2", reply);
+    {
+      const FullDisk disk(std::string_view(name) == "full disk" ? good.size() / 2 : RLIM_INFINITY);
+      EXPECT_FALSE(Plays(11));
+    }
+    EXPECT_EQ(PlayerData::LocalAssetBundleDataVersion.Get(), oldVersion);
+    EXPECT_EQ(ReadFile(folder_ / "data/leveldata2"), good);
+    UseHealthyServer(name);
+    EXPECT_TRUE(Plays(11));
+    EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("leveldata2", "previewlevels"));
+  }
+}
+
+TEST_F(BundleTest, AKillInMidDownloadLeavesNothingThatCountsAsCurrent) {
+  UseHealthyServer("served");
+  server_.Serve("/leveldata2", {.body = Packed("leveldata2"), .fault = Fault::Stall});
+  GameTest::TearDown();
+
+  const std::filesystem::path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "boltrix-drive";
+  FILE* game = popen(
+      fmt::format("echo $$ >{0}/pid; exec '{1}' --data {0}/data >/dev/null", folder_.Path().string(), drive.string())
+          .c_str(),
+      "w");
+  fmt::print(game, R"(pref Tilevane_CurrentLevel 11
+config {{"extra":{{"app_SkipMenuScene":1,"assetBundleVersion":"served","assetBundleDataLoadURLAndroid":"{}"}}}}
+start
+wait 10
+)",
+             server_.Url());
+  std::fflush(game);
+  for (int round = 0; round < 2000 && server_.RequestCount("/leveldata2") == 0; ++round)
+    std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(100ms);
+  kill(std::stoi(ReadFile(folder_ / "pid").value()), SIGKILL);
+  pclose(game);
+  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre(testing::HasSubstr("incoming"), "previewlevels"));
+
+  SetUp();
+  UseHealthyServer("served");
+  EXPECT_TRUE(Plays(11));
+  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("leveldata2", "previewlevels"));
+}
+
+TEST_F(BundleTest, ADamagedFileIsFetchedAgainAndNoOtherFolderIsEverRead) {
+  ASSERT_TRUE(Plays(11));
+  for (const char* name : {"leveldata2", "previewlevels"}) {
+    std::ofstream(folder_ / "data" / name) << "damaged";
+    EXPECT_FALSE(Plays(11));
+    EXPECT_TRUE(Plays(11));
+  }
+
+  Settings().assetBundleVersion = "from elsewhere";
+  for (const std::string& address :
+       {FileUrl(PackagedPath("bundles")), std::string("file:bundles/../bundles"), std::string("ftp://127.0.0.1")}) {
+    Settings().assetBundleDataLoadURLAndroid = address;
+    EXPECT_FALSE(Plays(11)) << address;
+  }
+}
+
+TEST_F(BundleTest, HostileBundlesEndInTheNotice) {
+  const AssetBundle good(PackagedPath("bundles/leveldata2"));
+  const std::string record = *good.Find("Level_11"),
+                    modelName = BundleNames::Model(11, ParseLevelData(record).levelName), model = *good.Find(modelName);
+  const auto withRecord = [&](const std::string& text) { return BundleOf({{"Level_11", text}, {modelName, model}}); };
+  const auto withModel = [&](const std::string& text) { return BundleOf({{"Level_11", record}, {modelName, text}}); };
+  std::string flipped = withRecord(record);
+  flipped[flipped.size() / 2] ^= 0x10;
+
+  const std::pair<const char*, std::string> bundles[] = {
+      {"flipped byte", flipped},
+      {"no model", BundleOf({{"Level_11", record}})},
+      {"huge count", withRecord(R"({"boxPairs":[{"color":"Red","count":2000000000}]})")},
+      {"deep record", withRecord(std::string(100'000, '['))},
+      {"NaN", withModel(R"({"parts":[{"box":[NaN,1,1e999]}]})")},
+      {"huge repeat", withModel(R"({"parts":[{"box":1,"repeat":{"count":1000000000,"around":"y"}}]})")},
+      {"deep model", withModel(std::string(100'000, '['))},
+      {"climbing names", BundleOf({{"../escaped", "x"}, {"Level_11", R"({"levelName":"/../../escaped"})"}})},
+      {"bomb",
+       BundleOf({{"Level_11", record}, {modelName, model}, {"padding", std::string(AssetBundle::kMostBytes, '\0')}})},
+  };
+  UseHealthyServer("one version throughout");
+  for (const auto& [name, bytes] : bundles) {
+    server_.Serve("/leveldata2", {bytes});
+    EXPECT_FALSE(Plays(11)) << name;
+    EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("previewlevels")) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "escaped"));
+  UseHealthyServer("one version throughout");
+  EXPECT_TRUE(Plays(11));
+}
+
+}  // namespace
+
+}  // namespace Boltrix3D
