@@ -18,7 +18,8 @@ ScrewPlace PlaceOf(Screw& screw, const ScrewHandler& level) {
 }
 
 ScrewSighting Sight(Screw& screw, int id, const ScrewHandler& level) {
-  const Vec2 point = level.ScreenPointOf(screw);
+  // Whole pixels, so that what is reported is exactly what was tested.
+  const Vec2 point = glm::round(level.ScreenPointOf(screw));
   ScrewSighting sighting{id, screw.screwColor, PlaceOf(screw, level), Screen::ToWindow(point)};
   if (sighting.place != ScrewPlace::Model) return sighting;
   sighting.visible =

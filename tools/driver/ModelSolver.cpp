@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "Engine/Physics/Queries.h"
 #include "Engine/Runtime/Screen.h"
+#include "Engine/Runtime/Time.h"
 #include "Game/Block/BlockRotationController.h"
 #include "Game/Bucket/BucketHandler.h"
+#include "Game/Layers.h"
 #include "Game/Screw/ScrewHandler.h"
 #include "Game/Screw/ScrewTarget.h"
 #include "driver/InterfaceProbe.h"
@@ -15,6 +18,7 @@ namespace Boltrix3D {
 namespace {
 
 constexpr int kMostFruitlessRounds = 12;
+constexpr double kMostSeconds = 3600;
 
 ScrewHandler& Level() { return *ScrewHandler::Instance; }
 BlockRotationController& Rotation() { return *Level().blockRotationControllerRef; }
@@ -29,13 +33,17 @@ GameStatus ModelSolver::Play() {
   if (!driver_.WaitUntil(SceneTakesInput) || !Rotation().currentRotationBlock)
     throw std::runtime_error("the level has not started");
   FollowTutorial(driver_);
+  Look();
+  LookAroundForMatch(0);
   int fruitless = 0;
+  const double deadline = Time::Now() + kMostSeconds;
   for (Look(); board_.status == GameStatus::Playing; Look()) {
+    if (Time::Now() > deadline) throw std::runtime_error("stuck: the level does not end");
     // Swinging parts hide screws from some sides only, so each fruitless round strays further from the usual ones.
     // Nobody gives up the last free hole before looking again.
     const bool mayUseHole = board_.takenHoles + 1 < board_.holes || fruitless >= 3;
-    if (TakeMatchInSight() || TakeRememberedMatch() || WaitForBoard() ||
-        LookAroundForMatch(std::min(0.3f * static_cast<float>(fruitless), 1.0f)) || (mayUseHole && SpendHole())) {
+    if (TakeBest(true) || WaitForBoard() || LookAroundForMatch(std::min(0.3f * static_cast<float>(fruitless), 1.0f)) ||
+        (mayUseHole && TakeBest(false))) {
       fruitless = 0;
     } else if (++fruitless > kMostFruitlessRounds) {
       throw std::runtime_error("stuck: no screw can be taken");
@@ -52,19 +60,13 @@ void ModelSolver::Look() {
   }
 }
 
-bool ModelSolver::TakeMatchInSight() {
-  const ScrewSighting* best = nullptr;
-  for (const ScrewSighting& screw : board_.screws)
-    if (CanTake(screw) && board_.HasRoomFor(screw.color) && (!best || Promise(screw.id) > Promise(best->id)))
-      best = &screw;
-  if (best) Take(*best);
-  return best != nullptr;
-}
-
-bool ModelSolver::TakeRememberedMatch() {
-  const auto match =
-      std::ranges::find_if(seen_, [&](const auto& entry) { return board_.HasRoomFor(entry.second.color); });
-  return match != seen_.end() && TurnToAndTake(match->first);
+bool ModelSolver::TakeBest(bool matchingOnly) {
+  std::vector<std::pair<float, int>> choices;
+  const std::map<int, float> promises = PromiseOfSeenScrews();
+  for (const auto& [id, memory] : seen_)
+    if (!matchingOnly || board_.HasRoomFor(memory.color)) choices.emplace_back(promises.at(id), id);
+  std::ranges::sort(choices, std::greater());
+  return std::ranges::any_of(choices, [this](const auto& choice) { return TurnToAndTake(choice.second); });
 }
 
 // Until every screw has landed and every full box has been replaced.
@@ -83,23 +85,15 @@ bool ModelSolver::WaitForBoard() {
 bool ModelSolver::LookAroundForMatch(float stray) {
   for (const Vec3 side : SidesToLookAt(stray)) {
     Face(side);
-    if (board_.status != GameStatus::Playing || TakeMatchInSight()) return true;
+    if (board_.status != GameStatus::Playing) return true;
   }
-  return WaitForBoard();
-}
-
-bool ModelSolver::SpendHole() {
-  while (!seen_.empty()) {
-    const auto best = std::ranges::max_element(seen_, {}, [this](const auto& entry) { return Promise(entry.first); });
-    if (TurnToAndTake(best->first)) return true;
-  }
-  return false;
+  return TakeBest(true) || WaitForBoard();
 }
 
 // Forgets a screw that is not where it was.
 bool ModelSolver::TurnToAndTake(int id) {
   const auto sighting = [&] { return std::ranges::find(board_.screws, id, &ScrewSighting::id); };
-  if (!CanTake(*sighting())) TurnTo(seen_.at(id).view);
+  if (!CanTake(*sighting()) && seen_.contains(id)) TurnTo(seen_.at(id).view);
   seen_.erase(id);
   if (!CanTake(*sighting())) return false;
   Take(*sighting());
@@ -112,18 +106,32 @@ void ModelSolver::Take(const ScrewSighting& screw) {
   driver_.Wait(0.2);
 }
 
-// How much of the model comes free with a screw's part, for each screw that the part still needs; and how soon the
-// screw would leave a waiting hole again.
-float ModelSolver::Promise(int id) const {
-  const ScrewTarget& part = *ScrewOf(id).targetPart;
-  float covered = 0.3f, sameColor = 0;
-  for (const ScrewSighting& other : board_.screws) {
-    if (other.blocked && Level().BlockerOf(ScrewOf(other.id)) == &part.object()) ++covered;
-    if (other.color == ScrewOf(id).screwColor && (other.place == ScrewPlace::Hole || seen_.contains(other.id)))
-      ++sameColor;
+// How much comes into reach when a screw's part falls, for each screw that the part still needs.
+std::map<int, float> ModelSolver::PromiseOfSeenScrews() const {
+  std::map<const Object*, float> hidden, stuck;  // by part: the screws under it, and its own that are out of reach
+  std::vector<std::pair<const Object*, const Object*>> coverAndCovered;
+  for (const ScrewSighting& sighting : board_.screws) {
+    if (sighting.place != ScrewPlace::Model || (!sighting.blocked && seen_.contains(sighting.id))) continue;
+    const Object &screw = ScrewOf(sighting.id).object(), *part = screw.Parent();
+    const auto above = Raycast({screw.Position(), screw.Rotation() * Level().ScrewAxis()},
+                               {.layers = MaskOf(Layers::kModel), .ignored = {&screw, part}});
+    if (!above) continue;
+    const Object* cover = &above->collider->object().GetInParents<ScrewTarget>()->object();
+    ++hidden[cover];
+    ++stuck[part];
+    coverAndCovered.emplace_back(cover, part);
   }
-  const auto left = static_cast<float>(part.attachedScrews.size());
-  return covered / (left * left) + 0.01f * sameColor;
+  // Taking a cover off is also a step towards whatever lies a layer deeper.
+  std::map<const Object*, float> worth = hidden;
+  for (const auto& [cover, covered] : coverAndCovered) worth[cover] += 0.4f * hidden[covered] / stuck[covered];
+
+  std::map<int, float> promises;
+  for (const auto& [id, memory] : seen_) {
+    const ScrewTarget& part = *ScrewOf(id).targetPart;
+    const auto left = static_cast<float>(part.attachedScrews.size());
+    promises[id] = (worth[&part.object()] + 0.1f) / left / (1 + 3 * stuck[&part.object()]);
+  }
+  return promises;
 }
 
 // Every side that still has screws, and the corners in between.

@@ -26,11 +26,9 @@ class ModelSolver {
   };
 
   // Each of these is false when it found nothing to do.
-  bool TakeMatchInSight();
-  bool TakeRememberedMatch();
+  bool TakeBest(bool matchingOnly);
   bool WaitForBoard();
   bool LookAroundForMatch(float stray);
-  bool SpendHole();
 
   void Look();
   bool TurnToAndTake(int id);
@@ -39,7 +37,7 @@ class ModelSolver {
   void TurnTo(Quat view);
   void DragBy(Vec2 degrees);
   std::vector<Vec3> SidesToLookAt(float stray);
-  float Promise(int id) const;
+  std::map<int, float> PromiseOfSeenScrews() const;
 
   Driver& driver_;
   BoardSighting board_;
