@@ -6,12 +6,14 @@
 
 #include "Engine/Async/Jobs.h"
 #include "Engine/Math/Scalars.h"
+#include "Engine/Runtime/ScopeExit.h"
 #include "Engine/Runtime/Screen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Platform/Desktop/DesktopServices.h"
 #include "Scenes/StartGame.h"
 #include "driver/AllocationCount.h"
 #include "driver/InterfaceProbe.h"
+#include "driver/Stopwatch.h"
 
 namespace Boltrix3D {
 
@@ -23,13 +25,6 @@ std::filesystem::path MakeTemporaryFolder() {
   std::string path = std::filesystem::temp_directory_path() / "boltrix-drive-XXXXXX";
   if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
   return path;
-}
-
-template <class Work>
-double MillisecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -60,7 +55,18 @@ void Driver::Start() {
   Step();
 }
 
-void Driver::Step() { application_->Step(1.0 / framesPerSecond_); }
+void Driver::Step() {
+  const std::uint64_t allocationsBefore = AllocationCount();
+  const Stopwatch stopwatch;
+  application_->Step(1.0 / framesPerSecond_);
+  if (!measured_) return;
+  application_->BuildDrawList();
+  const double updateMs = stopwatch.Milliseconds() - Jobs::MillisecondsWaited();
+  ++measured_->frames;
+  measured_->updateMs += updateMs;
+  measured_->worstUpdateMs = std::max(measured_->worstUpdateMs, updateMs);
+  measured_->allocations += static_cast<double>(AllocationCount() - allocationsBefore);
+}
 
 void Driver::Wait(double seconds) {
   for (int frames = RoundToInt(seconds * framesPerSecond_); frames > 0; --frames) Step();
@@ -127,27 +133,28 @@ void Driver::Press(std::string_view name) {
 
 void Driver::Shot(const std::filesystem::path& file) { application_->Screenshot().SavePng(file); }
 
+FrameTimes Driver::Measure(const std::function<void()>& play) {
+  FrameTimes times;
+  measured_ = &times;
+  const ScopeExit stop([this] { measured_ = nullptr; });
+  play();
+  for (double* sum : {&times.updateMs, &times.drawMs, &times.allocations}) *sum /= std::max(times.frames, 1);
+  return times;
+}
+
 FrameTimes Driver::Time(int frames) {
   // The first drawing compiles the shaders, loads the pictures and sizes the lists.
   application_->BuildDrawList();
   application_->DrawOffScreen();
-
-  FrameTimes times;
-  for (int frame = 0; frame < frames; ++frame) {
-    const std::uint64_t allocationsBefore = AllocationCount();
-    const double updateMs = MillisecondsOf([this] {
+  return Measure([&] {
+    for (int frame = 0; frame < frames; ++frame) {
       Step();
-      application_->BuildDrawList();
-    });
-    times.allocations += static_cast<double>(AllocationCount() - allocationsBefore) / frames;
-    times.updateMs += updateMs / frames;
-    times.worstUpdateMs = std::max(times.worstUpdateMs, updateMs);
-
-    FrameStats stats;
-    times.drawMs += MillisecondsOf([&] { stats = application_->DrawOffScreen(); }) / frames;
-    times.stats = {std::max(times.stats.drawCalls, stats.drawCalls), std::max(times.stats.triangles, stats.triangles)};
-  }
-  return times;
+      const Stopwatch stopwatch;
+      const FrameStats stats = application_->DrawOffScreen(), most = measured_->stats;
+      measured_->drawMs += stopwatch.Milliseconds();
+      measured_->stats = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
+    }
+  });
 }
 
 }  // namespace Boltrix3D

@@ -20,7 +20,9 @@ struct DriverOptions {
   std::function<void(Services&)> adjustServices;  // lets a test put a service of its own in
 };
 
+// An update is the logic, the physics and the draw list. Times and allocations are means for a frame.
 struct FrameTimes {
+  int frames = 0;
   double updateMs = 0, worstUpdateMs = 0, drawMs = 0;
   FrameStats stats;  // of the busiest frame
   double allocations = 0;
@@ -61,11 +63,15 @@ class Driver {
   void Send(WindowEvent event);
 
   void Shot(const std::filesystem::path& file);
+  // Measures the updates of all the frames that `play` steps.
+  FrameTimes Measure(const std::function<void()>& play);
+  // Steps and draws.
   FrameTimes Time(int frames);
 
  private:
   std::optional<std::filesystem::path> temporaryFolder_;
   int framesPerSecond_;
+  FrameTimes* measured_ = nullptr;
   std::shared_ptr<ScriptedCalendar> calendar_ = std::make_shared<ScriptedCalendar>();
   std::shared_ptr<ScriptedReachability> reachability_ = std::make_shared<ScriptedReachability>();
   std::shared_ptr<HouseAds> ads_ = std::make_shared<HouseAds>();

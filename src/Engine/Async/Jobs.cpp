@@ -6,6 +6,7 @@
 namespace Boltrix3D {
 
 void Jobs::LaunchQueued() {
+  waited_ = {};
   for (auto& job : std::exchange(queued_, {})) {
     std::promise<void> finished;
     const std::future<void> whenFinished = finished.get_future();
@@ -13,7 +14,10 @@ void Jobs::LaunchQueued() {
       std::exchange(job, nullptr)();
       finished.set_value();
     }).detach();
-    if (patience_.count() > 0) whenFinished.wait_for(patience_);
+    if (patience_.count() == 0) continue;
+    const auto start = std::chrono::steady_clock::now();
+    whenFinished.wait_for(patience_);
+    waited_ += std::chrono::steady_clock::now() - start;
   }
 }
 

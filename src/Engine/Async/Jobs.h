@@ -38,12 +38,15 @@ class Jobs : public Subsystem<Jobs> {
 
   // Makes the end of a frame wait this long for each job that it starts, so that a scripted run repeats exactly.
   static void SetPatience(std::chrono::milliseconds patience) { Get().patience_ = patience; }
+  // How long the end of the last frame did wait.
+  static double MillisecondsWaited() { return Get().waited_.count(); }
 
   void LaunchQueued();
 
  private:
   std::vector<std::function<void()>> queued_;
   std::chrono::milliseconds patience_{0};
+  std::chrono::duration<double, std::milli> waited_{0};
 };
 
 }  // namespace Boltrix3D
