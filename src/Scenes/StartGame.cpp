@@ -7,6 +7,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Initial/InitialScene.h"
 #include "Scenes/Menu/MenuScene.h"
+#include "Scenes/Story/StoryScene.h"
 
 namespace Boltrix3D {
 
@@ -15,6 +16,7 @@ void StartGame() {
   Scenes::Register(SceneName::kMenu, BuildMenuScene);
 
   Scenes::Register(SceneName::kGame, BuildGameScene);
+  Scenes::Register(SceneName::kStoryLevel, BuildStoryScene);
 
   // Before the first scene, so that no caption ever shows in another language first.
   Localization::SelectLocale(PlayerData::SelectedLanguageCode.Get());

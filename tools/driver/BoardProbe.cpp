@@ -5,6 +5,8 @@
 #include "Engine/Runtime/Screen.h"
 #include "Game/Bucket/BucketHandler.h"
 #include "Game/Screw/ScrewHandler.h"
+#include "Game/StoryLevel/StoryLevelHandler.h"
+#include "Game/StoryLevel/StoryScrewHandler.h"
 
 namespace Boltrix3D {
 
@@ -43,6 +45,33 @@ BoardSighting SightMainLevel(const ScrewHandler& level) {
   return board;
 }
 
+// A story screw keeps its mark of being placed once it is in a box.
+ScrewPlace PlaceOf(Screw& screw, const StoryLevelHandler& level) {
+  const auto* box = screw.object().GetInParents<StoryBucket>();
+  if (box && std::ranges::count(box->connectedScrews, Ref(screw)) > 0) return ScrewPlace::Box;
+  if (screw.isBeingPlaced) return ScrewPlace::Flying;
+  return std::ranges::count(level.allWaitingAreaScrews, Ref(screw)) > 0 ? ScrewPlace::Hole : ScrewPlace::Model;
+}
+
+BoardSighting SightStoryLevel(const StoryLevelHandler& level, const StoryScrewHandler& scene) {
+  constexpr GameStatus kStatuses[] = {GameStatus::Playing, GameStatus::Win, GameStatus::Lose};
+  BoardSighting board{kStatuses[static_cast<int>(level.status)]};
+  const StoryLevelBucketSpawner& spawner = *scene.bucketSpawnerRef;
+  for (const Ref<StoryBucket>& box : spawner.SpawnedBuckets)
+    if (box->object().IsActive())
+      board.boxes.push_back({box->bucketColor, box->requiredScrewCount - spawner.ReservedSlots(*box)});
+  board.holes = static_cast<int>(level.allWaitingAreaHoleBlocks.size());
+  board.takenHoles = static_cast<int>(level.waitingHoleOccupancy.size());
+  for (int id = 0; id < std::ssize(level.middleModelHandler->AllScrews); ++id) {
+    Screw* screw = level.middleModelHandler->AllScrews[id].get();
+    if (!screw) continue;
+    const Vec2 point = scene._camera->WorldToScreen(screw->object().Position());
+    board.screws.push_back({id, screw->screwColor, PlaceOf(*screw, level), Screen::ToWindow(point),
+                            Screen::SafeArea().Contains(point) && scene.ScrewAt(point) == screw});
+  }
+  return board;
+}
+
 }  // namespace
 
 bool BoardSighting::HasRoomFor(ScrewColor color) const {
@@ -52,6 +81,7 @@ bool BoardSighting::HasRoomFor(ScrewColor color) const {
 
 std::optional<BoardSighting> SightBoard() {
   if (ScrewHandler::Instance) return SightMainLevel(*ScrewHandler::Instance);
+  if (StoryLevelHandler::Instance) return SightStoryLevel(*StoryLevelHandler::Instance, *StoryScrewHandler::instance);
   return std::nullopt;
 }
 

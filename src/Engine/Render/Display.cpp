@@ -4,6 +4,7 @@
 
 #include "Engine/Render/Gl/BatchDrawer.h"
 #include "Engine/Render/Gl/Framebuffer.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Runtime/Screen.h"
 
 namespace Boltrix3D {
@@ -19,6 +20,15 @@ GLuint FitToWindow(std::unique_ptr<Framebuffer>& framebuffer, Framebuffer::Kind 
   return framebuffer->name();
 }
 
+void DrawTextures(BatchDrawer& drawer, const DrawList& list) {
+  for (const DrawPass& pass : list.passes) {
+    RenderTexture* target = pass.view.target;
+    if (!target) continue;
+    target->BeginDrawing();
+    drawer.Draw(list, pass, {Vec2(0), {target->size().width, target->size().height}});
+  }
+}
+
 }  // namespace
 
 Display::Display(Target target) : target_(target), drawer_(std::make_unique<BatchDrawer>()) {
@@ -29,6 +39,7 @@ Display::~Display() = default;
 
 FrameStats Display::Draw(const DrawList& list) {
   drawer_->Begin(list);
+  DrawTextures(*drawer_, list);
   const GLuint output = target_ == Target::Window ? 0 : FitToWindow(offScreen_, Framebuffer::Kind::Plain);
 
   // Only meshes need multisampling and depth. Whatever lies above the last of them goes straight to the output.
@@ -42,7 +53,7 @@ FrameStats Display::Draw(const DrawList& list) {
     // Each pass gets a nearer slice of the depth range, which spares clearing it in between.
     const float slice = 1 / static_cast<float>(list.passes.size()), far = 1 - slice * static_cast<float>(i);
     glDepthRangef(far - slice, far);
-    drawer_->Draw(list, list.passes[i], Screen::AreaInWindow());
+    if (!list.passes[i].view.target) drawer_->Draw(list, list.passes[i], Screen::AreaInWindow());
     if (i + 1 != deepPasses) continue;
     const auto [width, height] = Screen::WindowSize();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);

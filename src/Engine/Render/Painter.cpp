@@ -2,7 +2,7 @@
 
 #include <glm/matrix.hpp>
 
-#include "Engine/Render/Texture.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Runtime/Errors.h"
 #include "Engine/Scene/World.h"
 
@@ -68,6 +68,13 @@ void Painter::AddSprite(const Sprite& sprite, Rect rect, Gradient colors, int so
       AddQuad(cell(rect, cuts, x, y), cell(sprite.uv, uvCuts, x, y),
               {Lerp(colors.bottom, colors.top, cuts[y + 1].y), Lerp(colors.bottom, colors.top, cuts[y].y)});
     }
+}
+
+void Painter::AddLiquidPass(const View& mask, Color color, int sortingOrder) {
+  const Vec2 size = mask.area.Size();
+  AddView(mask);
+  BeginShape({QuadStyle::Fill::Liquid, mask.target}, sortingOrder);
+  AddWorldQuad({mask.area.min, 0}, kRight * size.x, kUp * size.y, {Vec2(0), Vec2(1)}, {color, color});
 }
 
 void Painter::BeginShape(QuadStyle style, int sortingOrder) {

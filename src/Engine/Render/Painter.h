@@ -22,6 +22,9 @@ class Painter {
   // Stretches the sprite over a local rectangle. The borders of a sliced one are scaled by `borderScale`.
   void AddSprite(const Sprite& sprite, Rect rect, Gradient colors, int sortingOrder, float borderScale);
 
+  // A full-screen pass: draws `mask` into its target, and lays that over the same area as one body of liquid.
+  void AddLiquidPass(const View& mask, Color color, int sortingOrder);
+
   // Starts a shape; the quads that follow belong to it.
   void BeginShape(QuadStyle style, int sortingOrder);
   void AddQuad(Rect localRect, Rect uv, Gradient colors, float edge = 0);

@@ -20,7 +20,7 @@ struct QuadVertex {
 
 // What flat shapes must share to be drawn with one call.
 struct QuadStyle {
-  enum class Fill { Solid, Sprite, Text };
+  enum class Fill { Solid, Sprite, Text, Liquid };
 
   Fill fill = Fill::Solid;
   const Texture* texture = nullptr;

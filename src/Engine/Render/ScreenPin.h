@@ -13,6 +13,7 @@ class ScreenPin : public Component {
 
  private:
   void OnEnable() override { OnUpdate(); }
+  void OnStart() override { OnUpdate(); }
   void OnUpdate() override {
     const Vec3 position(camera_->VisibleArea().At(viewportPoint_) + offset_, object().Position().z);
     if (position != object().Position()) object().SetPosition(position);

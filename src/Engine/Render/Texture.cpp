@@ -49,13 +49,17 @@ Bitmap Texture::TakePremultiplied() {
   return bitmap;
 }
 
-void Texture::Upload(const Bitmap& bitmap) {
+void Texture::Create(int lastMipLevel) {
   glGenTextures(1, &glName_);
   glBindTexture(GL_TEXTURE_2D, glName_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastMipLevel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Upload(const Bitmap& bitmap) {
+  Create(kLastMipLevel);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);

@@ -23,6 +23,11 @@ class Texture {
   // panel stalls a later one.
   static void UploadPending();
 
+ protected:
+  Texture() = default;
+  // Makes and binds the GL texture, as yet without pixels.
+  void Create(int lastMipLevel);
+
  private:
   Bitmap TakePremultiplied();
   void Upload(const Bitmap& bitmap);

@@ -9,6 +9,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Runtime/Errors.h"
@@ -40,6 +41,7 @@ struct Application::Subsystems {
   Font font;
   Localization localization;
   PhysicsWorld physics;
+  Physics2D physics2D;
   Jobs jobs;
   Scheduler scheduler;
   TweenPlayer tweens;
@@ -127,8 +129,10 @@ void Application::Step(double realSeconds) {
   while (engine.time.TakeFixedStep()) {
     engine.world.FixedUpdate();
     engine.physics.Step(Time::kFixedStep);
+    engine.physics2D.Step(Time::kFixedStep);
   }
   engine.physics.ShowPoses(engine.time.FixedStepFraction());
+  engine.physics2D.ShowPoses(engine.time.FixedStepFraction());
   engine.world.Update();
   engine.scheduler.Step();
   engine.tweens.Step();

@@ -12,7 +12,7 @@ void Image::Paint(Painter& painter) {
   }
 
   Sprite shown = sprite;
-  const Vec2 share(Clamp01(fillAmount), 1);
+  const Vec2 share = fillsUpwards ? Vec2(1, Clamp01(fillAmount)) : Vec2(Clamp01(fillAmount), 1);
   area.max = area.At(share);
   if (!shown.IsSliced()) shown.uv.max = shown.uv.At(share);
   painter.AddSprite(shown, area, {color, BottomColor()}, sortingOrder, borderScale);

@@ -12,9 +12,10 @@ class Image : public Graphic {
   explicit Image(Sprite shown = {}) : sprite(std::move(shown)) {}
 
   Sprite sprite;
-  bool stretch = false;   // otherwise a sprite without borders keeps its proportions
-  float borderScale = 1;  // of a sliced sprite
-  float fillAmount = 1;   // the share shown, from the left; a sliced sprite keeps both its ends
+  bool stretch = false;       // otherwise a sprite without borders keeps its proportions
+  float borderScale = 1;      // of a sliced sprite
+  float fillAmount = 1;       // the share shown, from the left; a sliced sprite keeps both its ends
+  bool fillsUpwards = false;  // from the bottom instead
 
   UIRect& rect() const { return *rect_; }
 

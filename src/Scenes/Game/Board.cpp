@@ -2,28 +2,19 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/ScreenPin.h"
-#include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Runtime/Screen.h"
 #include "Game/Bucket/AddBucketSpriteClicker.h"
 #include "Scenes/Game/WaitingTray.h"
+#include "Scenes/Kit/BoardPieces.h"
 #include "Scenes/Kit/Sparkles.h"
-#include "Scenes/Kit/Theme.h"
 
 namespace Boltrix3D {
+
+using namespace Kit;
 
 namespace {
 
 // Behind every screw that leaves the model, and beyond the reach of the blocked test.
 constexpr float kBoardDepth = 6;
-
-// From canvas units.
-constexpr Vec3 Units(float x, float y) { return Vec3(x, y, 0) / Screen::kUnitsPerWorldUnit; }
-
-Object& AddChildAt(Object& parent, std::string name, Vec3 position) {
-  Object& child = parent.AddChild(std::move(name));
-  child.SetLocalPosition(position);
-  return child;
-}
 
 // A zoomed model reaches behind the board, and a tap must not go through to it.
 void AddBoxCollider(Object& box) { box.Add<BoxCollider>(Box{Units(0, -14), Units(116, 110) + 0.01f * kForward}); }
@@ -39,9 +30,7 @@ void BoxTemplate(Object& box) {
   auto& bucket = box.Add<Bucket>();
   bucket.bucketModel = box.AddChild("Picture").Add<SpriteRenderer>().object();
   bucket.allScrewParent = box.AddChild("Screws");
-  // The holes of game/box.svg.
-  for (const Vec3 place : {Units(0, 34), Units(-48, -44), Units(48, -44)})
-    bucket.allThreeHoleBlocks.emplace_back(AddSlot(AddChildAt(box, "Slot", place)));
+  for (const Vec3 place : kBoxSlots) bucket.allThreeHoleBlocks.emplace_back(AddSlot(AddChildAt(box, "Slot", place)));
   AddBoxCollider(box);
 }
 
@@ -52,7 +41,7 @@ void AddExtraBoxOutline(Object& position) {
   AddBoxCollider(outline);
   outline.Add<AddBucketSpriteClicker>();
 
-  ParticleSettings burst = Kit::Sparkles(22, 0.9f);
+  ParticleSettings burst = Sparkles(22, 0.9f);
   burst.playOnEnable = false;
   burst.rate = 40;
   burst.duration = 0.55f;
@@ -61,10 +50,8 @@ void AddExtraBoxOutline(Object& position) {
 
 BucketHandler& AddBoxes(Object& root) {
   auto& boxes = root.Add<BucketHandler>();
-  for (int color = 0; color < kColorCount; ++color) {
-    boxes.bucketSprites[color] = Sprite::Named(fmt::format("game/box-{}", kColorNames[color]));
-    boxes.bucketCloseSprites[color] = Sprite::Named(fmt::format("game/lid-{}", kColorNames[color]));
-  }
+  boxes.bucketSprites = InEveryColor("game/box");
+  boxes.bucketCloseSprites = InEveryColor("game/lid");
   boxes.bucketTemplate = BoxTemplate;
   boxes.lidTemplate = [](Object& lid) { lid.Add<SpriteRenderer>(); };
   for (const float x : {-381.0f, -127.0f, 127.0f, 381.0f}) {
@@ -78,13 +65,9 @@ Object& AddWaitingRow(Object& root) {
   constexpr Vec3 kRowPlace = Units(0, -552);
   Object& row = AddChildAt(root, "WaitingRow", kRowPlace);
   for (const float step : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f})
-    Instantiate(Board::WaitingHoleTemplate, &row).SetLocalPosition(Units(step * 116, 0));
+    Instantiate(Board::WaitingHoleTemplate, &row).SetLocalPosition(Units(step * kHolePitch, 0));
 
-  Object& tray = AddChildAt(root, "Tray", kRowPlace + 0.1f * kForward);
-  // The capsule's borders are made for a small one; scaled up, they meet in the middle of this.
-  tray.SetLocalScale(2);
-  tray.Add<SpriteRenderer>(Sprite::Named("ui/pill")).color = Theme::kShade;
-  tray.Add<WaitingTray>(row, Vec2(Units(70, 58)));
+  AddTray(root, kRowPlace).object().Add<WaitingTray>(row, kTrayMargin);
   return row;
 }
 

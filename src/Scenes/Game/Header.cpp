@@ -5,6 +5,7 @@
 #include "Engine/Assets/Files.h"
 #include "Engine/Render/AlphaGroup.h"
 #include "Game/Level/BundleNames.h"
+#include "Scenes/Shared/PausePanelLook.h"
 #include "Scenes/Shared/WinPanelLook.h"
 
 namespace Boltrix3D {
@@ -25,8 +26,7 @@ LevelPreviewIcon BuiltInIcons() {
 }  // namespace
 
 CoinBar BuildHeader(Object& header, GameUIHandler& hub) {
-  IconButton(header, "OnClick_PauseBtn", {Anchor::kTopLeft, {88, -82}, {124, 124}}, Hue::Blue, "ui/icon-pause")
-      .OnClick(hub, &GameUIHandler::OnClick_PauseBtn);
+  PauseButton(header).OnClick(hub, &GameUIHandler::OnClick_PauseBtn);
   hub.levelIndexText = Text(header, "", FromTop(0, 60, 400, 90), Theme::kCaption.Sized(68));
 
   const CoinBar coins(header, kCoinBarInLevel);

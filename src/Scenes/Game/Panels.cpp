@@ -10,9 +10,9 @@
 #include "Scenes/Game/RatePanel.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
-#include "Scenes/Kit/ToggleRow.h"
 #include "Scenes/Shared/FreeCoinsOffer.h"
 #include "Scenes/Shared/LanguagePanel.h"
+#include "Scenes/Shared/PausePanelLook.h"
 #include "Scenes/Shared/WinPanelLook.h"
 
 namespace Boltrix3D {
@@ -22,18 +22,9 @@ using namespace Kit;
 namespace {
 
 void BuildPausePanel(Object& canvas, GameUIHandler& hub) {
-  const Popup popup(canvas, "PausePanel", Entry("Pause_title"), {860, 880}, Hue::Blue);
-  ToggleRow(popup.card, FromTop(0, 280, 690, 240), popup.root.Add<PausePanel>());
-  PillButton(popup.card, "OnClick_PauseBtnClose", FromBottom(0, 340, 748, 160), Hue::Green, "ui/icon-play",
-             Entry("Pause_resume"))
-      .OnClick(hub, &GameUIHandler::OnClick_PauseBtnClose);
-  PillButton(popup.card, "OnClick_HomeBtn", FromBottom(-192, 160, 364, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
-      .OnClick(hub, &GameUIHandler::OnClick_HomeBtn);
-  PillButton(popup.card, "OnClick_RestartBtn", FromBottom(192, 160, 364, 150), Hue::Orange, "ui/icon-restart",
-             Entry("Retry"))
-      .OnClick(hub, &GameUIHandler::OnClick_RestartBtn);
-  AnimateContents(popup.card);
-  hub.pausePanel = popup.root;
+  const PausePanelLook look(canvas);
+  look.Wire(look.root.Add<PausePanel>(), hub);
+  hub.pausePanel = look.root;
 }
 
 void BuildShopPanel(Object& canvas, GameUIHandler& hub, Object& coin) {

@@ -22,7 +22,10 @@ void SetPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect rect) {
 
 BatchDrawer::BatchDrawer()
     : meshPrograms_{{"Mesh.vert", "Level.frag"}, {"Mesh.vert", "Lit.frag"}, {"Mesh.vert", "Particle.frag"}},
-      quadPrograms_{{"Quad.vert", "Solid.frag"}, {"Quad.vert", "Sprite.frag"}, {"Quad.vert", "Text.frag"}} {
+      quadPrograms_{{"Quad.vert", "Solid.frag"},
+                    {"Quad.vert", "Sprite.frag"},
+                    {"Quad.vert", "Text.frag"},
+                    {"Quad.vert", "Liquid.frag"}} {
   CreateVertexArray(quadArray_, quadBuffers_, sizeof(QuadVertex),
                     {{3, GL_FLOAT}, {2, GL_FLOAT}, {4, GL_UNSIGNED_BYTE}, {1, GL_FLOAT}});
   glGenBuffers(1, &placementBuffer_);

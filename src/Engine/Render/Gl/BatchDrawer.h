@@ -27,7 +27,7 @@ class BatchDrawer {
   void UploadGlyphs();
 
   Program meshPrograms_[3];  // by Shader
-  Program quadPrograms_[3];  // by QuadStyle::Fill
+  Program quadPrograms_[4];  // by QuadStyle::Fill
   GLuint quadArray_ = 0, quadBuffers_[2] = {}, placementBuffer_ = 0, glyphTexture_ = 0;
   std::size_t indexedQuads_ = 0;
   Vec3 viewScale_{0}, viewOffset_{0};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Core/PlayerData.h"
+#include "Core/SceneNames.h"
+#include "Game/UI/WinPanel.h"
+
+namespace Boltrix3D {
+
+// The win panel of a story level, which always leads back to the main levels.
+class StoryLevelWinPanel : public WinPanel {
+ public:
+  Ref<Label> scoreText;  // the player's coins
+
+ private:
+  void OnEnable() override {
+    WinPanel::OnEnable();
+    ShowCoins();
+  }
+  void OnPaid() override { ShowCoins(); }
+  std::string NextScene() const override { return SceneName::kGame; }
+  bool IndicatorRunsOnRealTime() const override { return true; }
+
+  void ShowCoins() const { scoreText->SetText(std::to_string(PlayerData::CurrentPlayerCoins.Get())); }
+};
+
+}  // namespace Boltrix3D

@@ -1,0 +1,155 @@
+#include "Scenes/Story/Character.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "Engine/Render/AlphaGroup.h"
+#include "Engine/Tween/Tweens.h"
+#include "Game/StoryLevel/StoryTags.h"
+#include "Scenes/Kit/Sparkles.h"
+#include "Scenes/Story/Puppet.h"
+#include "StoryLevels/Props/CharacterAnimation.h"
+#include "StoryLevels/Props/Tether.h"
+
+namespace Boltrix3D::Story {
+
+namespace {
+
+constexpr float kBurstSeconds = 0.6f;
+
+// Ties the origin of `start` to `end`, and answers how far apart they are.
+float Tie(Object& start, Object& end, Ref<Screw> heldBy = nullptr) {
+  auto& tether = start.Add<Tether>();
+  tether.end = end;
+  tether.heldBy = heldBy;
+  tether.drawnLength = glm::distance(Vec2(start.Position()), Vec2(end.Position()));
+  return tether.drawnLength * Screen::kUnitsPerWorldUnit;
+}
+
+void AddChain(StoryLevelHandler& level, const JsonField& point, Object& end) {
+  const auto& screws = level.middleModelHandler->AllScrews;
+  const auto screw = std::ranges::find_if(screws, [&](const Ref<Screw>& candidate) {
+    return glm::distance(Vec2(candidate->object().Position()), InWorld(point.Pair())) < InWorld(10);
+  });
+  if (screw == screws.end()) point.Fail("there is no screw here");
+  Object& chain = Spot(level.object(), "Chain", point.Pair());
+  ChainLinks(chain, Tie(chain, end, *screw), Order::kChain);
+}
+
+// Answers its ring. It is flung off by the escape.
+Object& AddCage(const Character& character) {
+  Object& cage = Cutout(character.rescue.object(), "story/cage",
+                        {.at = character.feet, .order = Order::kHazard, .pivot = Vec2(180, 422)})
+                     .object();
+  character.rescue.escaped.Subscribe(cage, [&cage] {
+    Tweens::LocalMove(cage, cage.LocalPosition() + Kit::Units(-200, 420), 0.5f);
+    Tweens::Spin(cage, 60, 0.5f);
+    Tweens::Fade(cage.Require<SpriteRenderer>(), 0, 0.5f).Eased(Ease::InQuad);
+  });
+  return Spot(cage, "Ring", {0, 405});
+}
+
+void AddJoy(const Character& character) {
+  Object& joy = Spot(character.look, "Joy", {0, 200});
+  joy.Add<ParticleSystem>(Kit::Sparkles(24, 1.6f));
+  joy.Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Named("story/heart"),
+                                           .burst = 5,
+                                           .rate = 5,
+                                           .loop = true,
+                                           .area = {0.8f, 0.5f},
+                                           .lifetime = {0.8f, 1.2f},
+                                           .direction = {20, 160},
+                                           .speed = {0.9f, 1.6f},
+                                           .size = {0.22f, 0.36f}});
+  joy.SetActive(false);
+  character.rescue.escaped.Subscribe(joy, [&joy] { joy.SetActive(true); });
+}
+
+void Splash(Object& parent, Color color) {
+  SpriteRenderer& splash = Cutout(parent, "hazards/splash", {.order = Order::kEffect, .pivot = Vec2(120, 158)});
+  splash.object().Add<Animator>().AddState("Splash", [&splash, color](float seconds) {
+    const float age = std::min(seconds / kBurstSeconds, 1.0f);
+    splash.object().SetLocalScale(0.8f + 1.4f * Evaluate(Ease::OutCubic, age));
+    splash.color = color.WithAlpha(1 - age * age);
+  });
+}
+
+// Up, over, and off the bottom of the screen.
+void AddTumblingPuppet(Object& effect, const std::string& who, float delay, Ref<Rescue> rescue) {
+  Object& dazed = effect.AddChild("Dazed");
+  BuildPuppet(dazed, who, Order::kEffect).Play("Out");
+  dazed.SetActive(false);
+  effect.Add<Animator>().AddState("Tumble", [&dazed, delay, rescue](float seconds) {
+    const float t = std::min(seconds - delay, 3.0f);
+    rescue->isCaught = true;
+    dazed.SetActive(t >= 0 && !rescue->HasEscaped());
+    dazed.SetLocalPosition({0.3f * t, (5 - 4.6f * t) * t, 0});
+    Turn(dazed, -25 * t);
+  });
+}
+
+}  // namespace
+
+Character::Character(StoryLevelHandler& level, const JsonField& data)
+    : who(data["who"].Text()),
+      feet(data["at"].Pair()),
+      body(Spot(level.object(), "Character", feet)),
+      look(body.AddChild("Look")),
+      rescue(level.object().Add<Rescue>()) {
+  data.AllowOnly({"who", "at", "cage", "chains", "escapesTo"});
+  rescue.body = body;
+  rescue.puppet = BuildPuppet(look, who, Order::kCharacter);
+  rescue.planks = level.AllPlankControllers;
+  const auto safePlace = data.Find("escapesTo");
+  rescue.safePlace = {InWorld(safePlace ? safePlace->Pair() : Vec2(0, -290)), 0};
+  look.Add<PlayIdle>();
+  AddJoy(*this);
+
+  // Pointed, so that no stone comes to rest on the head.
+  Shape2D outline = BoxOf(kSize - Vec2(0, 20), {0, kSize.y / 2 - 10});
+  outline.corners.insert(outline.corners.begin() + 3, InWorld(Vec2(0, kSize.y + 15)));
+  body.tag = StoryTag::kPlayer;
+  AddCollider(body, outline, StoryLayer::kCharacter, MaskOf(StoryLayer::kHazard, StoryLayer::kLoad)).bounciness = 0.35f;
+  body.Add<RigidBody2D>(RigidBody2D::Type::Kinematic);
+  body.Add<PlayerCollision>();
+  body.Add<PlayerTriggerStone>().animator = rescue.puppet;
+
+  const auto cage = data.Find("cage");
+  Object& shackle = cage && cage->Flag() ? AddCage(*this) : Spot(look, "Belt", {0, 90});
+  for (const JsonField& point : data.ItemsOf("chains", 8)) AddChain(level, point, shackle);
+}
+
+Template Character::KnockOut(float hiddenAfter, std::optional<Color> splash) const {
+  return [who = who, rescue = Ref(rescue), hiddenAfter, splash](Object& effect) {
+    effect.name = "KnockOut";
+    ParticleSettings sparks = Kit::Sparkles(20, 1.8f);
+    sparks.duration = 3;
+    effect.Add<ParticleSystem>(sparks);
+    AddTumblingPuppet(effect, who, hiddenAfter, rescue);
+    if (splash)
+      Splash(effect, *splash);
+    else
+      Explosion(effect, {0, kSize.y / 2}, 1.3f);
+  };
+}
+
+void Explosion(Object& parent, Vec2 at, float scale) {
+  std::array<Sprite, 4> frames;
+  for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = Sprite::Named(fmt::format("hazards/explosion-{}", i));
+  SpriteRenderer& blast =
+      Cutout(parent, "hazards/explosion-0", {.at = at, .order = Order::kEffect, .scale = Vec2(scale)});
+  blast.object().Add<Animator>().AddState("Blast", [&blast, frames](float seconds) {
+    const float frame = seconds / kBurstSeconds * 3;
+    blast.sprite = frames[std::min(static_cast<int>(frame), 3)];
+    blast.color.a = std::clamp(4 - frame, 0.0f, 1.0f);
+  });
+}
+
+void Suspend(Object& level, std::string_view sprite, Vec2 from, Object& end) {
+  Object& line = Spot(level, "Suspension", from);
+  Strand(line, sprite, Vec2(0), {0, -Tie(line, end)}, Order::kRigging);
+  Cutout(level, "story/platform", {.at = from, .order = Order::kRigging, .size = Vec2(130, 50)});
+}
+
+}  // namespace Boltrix3D::Story

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Boltrix3D {
+
+void BuildStoryScene();
+
+}  // namespace Boltrix3D

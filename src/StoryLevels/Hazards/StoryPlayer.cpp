@@ -1,0 +1,33 @@
+#include "StoryLevels/Hazards/StoryPlayer.h"
+
+#include "Engine/Render/SortingGroup.h"
+#include "Game/StoryLevel/RedHighlight.h"
+#include "Game/StoryLevel/StoryTags.h"
+#include "Platform/Log.h"
+#include "StoryLevels/Hazards/Death.h"
+
+namespace Boltrix3D {
+
+void StoryPlayer::OnCollisionEnter2D(Object& other) {
+  if (other.tag != StoryTag::kDanger || std::exchange(isDead, true)) return;
+  OnDeath(Death::PlayEffect(deathParticle, object().Position() + kUp * particleYOffset));
+  Log::Info("Player hit Danger. Particle playing...");
+  sprite->SetActive(false);
+  StartRoutine(Fail());
+}
+
+Routine StoryPlayer::Fail() {
+  co_await Death::FailAfter(delayBeforeFail);
+  OnFailed();
+}
+
+void StoryPlayerAnother::OnDeath(Object* effect) {
+  if (spikeObstacale) spikeObstacale->StopDrill();
+  if (effect) effect->GetOrAdd<SortingGroup>().sortingOrder = 10;
+  if (TrainAnimator::Instance && TrainAnimator::Instance->trainAnimator)
+    TrainAnimator::Instance->trainAnimator->SetEnabled(false);
+}
+
+void StoryPlayerAnother::OnFailed() { RedHighlight::Clear(); }
+
+}  // namespace Boltrix3D

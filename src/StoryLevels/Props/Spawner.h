@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+
+#include "Engine/Physics2D/RigidBody2D.h"
+#include "Engine/Scene/Template.h"
+
+namespace Boltrix3D {
+
+// Marks an object that a Spawner made.
+class PooledObject : public Component {};
+
+// Throws waves of objects towards the middle of the scene, from a pool that it fills over its first frames.
+class Spawner : public Component {
+ public:
+  static inline Ref<Spawner> Instance;
+
+  std::vector<Template> prefabs;         // each has a RigidBody2D
+  std::vector<Ref<Object>> spawnPoints;  // used in turn
+  int firstWaveSpawn = 50, minSpawn = 10, maxSpawn = 30;
+  float spawnDelay = 0.05f, waveDelay = 2;
+  int maxObjects = 150;  // none comes back, so this is all that it ever throws
+  float moveSpeed = 5;
+  int currentObjects = 0;
+  bool canSpawn = true;
+
+  // The wave under way is finished first.
+  void StopSpawn() { canSpawn = false; }
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void OnStart() override { StartRoutine(Run()); }
+
+  Routine Run();
+  Routine FillPool();
+  void Throw(const Object& point);
+
+  std::deque<Ref<RigidBody2D>> pool_;
+};
+
+}  // namespace Boltrix3D
