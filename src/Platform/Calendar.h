@@ -10,6 +10,8 @@ class Calendar {
 
   // The date and time on the player's wall clock. It jumps when the player changes the clock or the time zone.
   virtual std::chrono::local_seconds Now() const = 0;
+  // How far that clock is ahead of UTC.
+  virtual std::chrono::minutes UtcOffset() const { return {}; }
 };
 
 }  // namespace Boltrix3D

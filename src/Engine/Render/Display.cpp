@@ -31,16 +31,16 @@ void DrawTextures(BatchDrawer& drawer, const DrawList& list) {
 
 }  // namespace
 
-Display::Display(Target target) : target_(target), drawer_(std::make_unique<BatchDrawer>()) {
+Display::Display() : drawer_(std::make_unique<BatchDrawer>()) {
   glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
 }
 
 Display::~Display() = default;
 
-FrameStats Display::Draw(const DrawList& list) {
+FrameStats Display::Draw(const DrawList& list, Target target) {
   drawer_->Begin(list);
   DrawTextures(*drawer_, list);
-  const GLuint output = target_ == Target::Window ? 0 : FitToWindow(offScreen_, Framebuffer::Kind::Plain);
+  const GLuint output = target == Target::Window ? 0 : FitToWindow(offScreen_, Framebuffer::Kind::Plain);
 
   // Only meshes need multisampling and depth. Whatever lies above the last of them goes straight to the output.
   std::size_t deepPasses = list.passes.size();

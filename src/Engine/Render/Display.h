@@ -16,17 +16,16 @@ class Display {
  public:
   enum class Target { Window, OffScreen };
 
-  explicit Display(Target target);
+  Display();
   ~Display();
 
-  FrameStats Draw(const DrawList& list);
+  FrameStats Draw(const DrawList& list, Target target);
   // Waits until the last frame is really drawn.
   void Finish() const;
-  // The last frame of an off-screen display.
+  // The last frame, which must have been drawn off screen.
   Bitmap ReadPixels() const;
 
  private:
-  Target target_;
   std::unique_ptr<BatchDrawer> drawer_;
   std::unique_ptr<Framebuffer> multisampled_, offScreen_;
 };

@@ -15,6 +15,7 @@
 #include "Engine/Runtime/Errors.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Runtime/Random.h"
+#include "Engine/Runtime/ScopeExit.h"
 #include "Engine/Runtime/Screen.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/Scenes.h"
@@ -55,10 +56,10 @@ struct Application::Subsystems {
   FrameStats Draw(Display::Target target) {
     if (!display) {
       Host::services().window->BeginDrawing();
-      display = std::make_unique<Display>(target);
+      display = std::make_unique<Display>();
       font.Prepare();
     }
-    return display->Draw(drawList);
+    return display->Draw(drawList, target);
   }
 };
 
@@ -146,6 +147,14 @@ void Application::Step(double realSeconds) {
     Host::Preferences().FlushInBackground();
   }
   engine.jobs.LaunchQueued();
+  if (const auto request = engine.host.TakeScreenshotRequest()) Errors::Guard([&] { SaveScreenshot(*request); });
+}
+
+void Application::SaveScreenshot(const ScreenshotRequest& request) {
+  const PixelSize size = Screen::WindowSize();
+  const ScopeExit restore([&] { Resize(size); });
+  Resize({size.width * request.scale, size.height * request.scale});
+  Screenshot().SavePng(request.file);
 }
 
 void Application::BuildDrawList() { engine_->drawList.Build(engine_->painter.PaintWorld()); }

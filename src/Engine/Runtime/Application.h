@@ -10,6 +10,8 @@
 
 namespace Boltrix3D {
 
+struct ScreenshotRequest;
+
 // The engine: owns its subsystems and runs the frame. There is one at a time.
 class Application {
  public:
@@ -33,6 +35,7 @@ class Application {
   struct Subsystems;
 
   void SetInBackground(bool inBackground);
+  void SaveScreenshot(const ScreenshotRequest& request);
 
   std::unique_ptr<Subsystems> engine_;
   bool inBackground_ = false;

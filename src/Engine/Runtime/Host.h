@@ -1,9 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "Engine/Runtime/Subsystem.h"
 #include "Platform/Services.h"
 
 namespace Boltrix3D {
+
+struct ScreenshotRequest {
+  std::filesystem::path file;
+  int scale = 1;  // times the window's resolution
+};
 
 // The machine that the game runs on: its services, and what the game asks of the main loop.
 class Host : public Subsystem<Host> {
@@ -23,10 +31,15 @@ class Host : public Subsystem<Host> {
   static void SetTargetFrameRate(int framesPerSecond) { Get().targetFrameRate_ = framesPerSecond; }
   static int TargetFrameRate() { return Get().targetFrameRate_; }
 
+  // The PNG is written at the end of the frame.
+  static void RequestScreenshot(ScreenshotRequest request) { Get().screenshot_ = std::move(request); }
+  std::optional<ScreenshotRequest> TakeScreenshotRequest() { return std::exchange(screenshot_, std::nullopt); }
+
  private:
   Services services_;
   bool quitting_ = false, audioPaused_ = false;
   int targetFrameRate_ = 60;
+  std::optional<ScreenshotRequest> screenshot_;
 };
 
 }  // namespace Boltrix3D

@@ -18,4 +18,16 @@ std::u32string DecodeUtf8(std::string_view text) {
   return decoded;
 }
 
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string encoded;
+  for (const char32_t character : text) {
+    const int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    const unsigned leadingOnes = following == 0 ? 0 : 0xff80 >> following;
+    encoded += static_cast<char>(leadingOnes | character >> 6 * following);
+    for (int left = following - 1; left >= 0; --left)
+      encoded += static_cast<char>(0x80 | (character >> 6 * left & 0x3f));
+  }
+  return encoded;
+}
+
 }  // namespace Boltrix3D

@@ -7,5 +7,6 @@ namespace Boltrix3D {
 
 // Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
 
 }  // namespace Boltrix3D
