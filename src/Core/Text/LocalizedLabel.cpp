@@ -16,6 +16,6 @@ void LocalizedLabel::OnEnable() {
   Translate();
 }
 
-void LocalizedLabel::Translate() { object().Require<Label>().SetText(BoltrixTable::Text(key_)); }
+void LocalizedLabel::Translate() { object().Require<Label>().SetText(BoltrixTable::Text(key_) + suffix_); }
 
 }  // namespace Boltrix3D

@@ -9,7 +9,9 @@ namespace Boltrix3D {
 // Keeps its object's label showing an entry of the string table, in whichever language is selected.
 class LocalizedLabel : public Component {
  public:
-  explicit LocalizedLabel(std::string key) : key_(std::move(key)) {}
+  // `suffix` follows the entry as it stands, like the number in "Day 3".
+  explicit LocalizedLabel(std::string key, std::string suffix = {})
+      : key_(std::move(key)), suffix_(std::move(suffix)) {}
 
   const std::string& Key() const { return key_; }
   void SetKey(std::string key);
@@ -18,7 +20,7 @@ class LocalizedLabel : public Component {
   void OnEnable() override;
   void Translate();
 
-  std::string key_;
+  std::string key_, suffix_;
 };
 
 }  // namespace Boltrix3D

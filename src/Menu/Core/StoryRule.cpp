@@ -17,4 +17,10 @@ long long StoryRule::NextPlayableLevel() const {
   return storyLevel >= storiesDue ? current + 1 : current;
 }
 
+bool StoryRule::ExpectsStoryAt(long long mainLevel) const {
+  if (storyLevelCounter <= 0 || !IsStoryStop(mainLevel)) return false;
+  const long long storiesDue = mainLevel / storyLevelCounter;
+  return storyLevel < storiesDue && storiesDue <= kStoryLimit;
+}
+
 }  // namespace Boltrix3D

@@ -20,6 +20,8 @@ struct StoryRule {
   long long NextPlayableLevel() const;
   bool HasStoriesLeft() const { return storyLevel < kStoryLimit; }
   bool IsStoryDue() const { return IsStoryStop(NextPlayableLevel()) && HasStoriesLeft(); }
+  // Whether a player who keeps up with the stories meets one at that level.
+  bool ExpectsStoryAt(long long mainLevel) const;
 };
 
 }  // namespace Boltrix3D

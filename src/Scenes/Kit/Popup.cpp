@@ -4,14 +4,10 @@
 
 namespace Boltrix3D::Kit {
 
-namespace {
-
 Label& TitleRibbon(Object& card, const Words& words, float width, Hue hue) {
   Object& ribbon = Picture(card, Theme::InHue("ui/ribbon", hue), FromTop(0, 14, width, 170)).object();
   return Text(ribbon, words, FromTop(0, 70, width - 150, 100), Theme::kCaption.Sized(70).Outlined(Theme::InkOn(hue)));
 }
-
-}  // namespace
 
 Object& ModalLayer(Object& parent, std::string name) {
   Object& layer = Group(parent, std::move(name));

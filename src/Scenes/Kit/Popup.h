@@ -4,6 +4,9 @@
 
 namespace Boltrix3D::Kit {
 
+// A ribbon across the top edge of `card`; returns its caption.
+Label& TitleRibbon(Object& card, const Words& words, float width, Hue hue);
+
 // Covers the screen, dims what is behind it and takes every press. It starts switched off, and may be scaled in.
 Object& ModalLayer(Object& parent, std::string name);
 

@@ -1,0 +1,37 @@
+#include "Core/SoundHandler.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/Tween/Tweens.h"
+#include "Menu/Core/MenuUIHandler.h"
+
+namespace Boltrix3D {
+
+void MenuUIHandler::EnablePanel(MenuPanels key) {
+  if (!_panels.contains(key)) return;
+  Object& panel = *_panels[key];
+  Time::SetScale(1);
+  panel.SetActive(true);
+  Tween::KillAll(panel);
+  panel.SetLocalScale(0);
+  Tweens::Scale(panel, 1, _showDuration).Eased(_showEase).OnRealTime();
+}
+
+void MenuUIHandler::EnablePanelExclusive(MenuPanels key) {
+  for (const auto& [anyKey, panel] : _panels) panel->SetActive(false);
+  EnablePanel(key);
+}
+
+void MenuUIHandler::DisablePanel(MenuPanels key) {
+  if (_panels.contains(key)) _panels[key]->SetActive(false);
+}
+
+void MenuUIHandler::OnClick_ProfileBtn() {
+  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
+  EnablePanel(MenuPanels::ProfilePanel);
+}
+
+void MenuUIHandler::OnClick_DailyRewardBtn() {
+  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
+  EnablePanel(MenuPanels::DailyRewardPanel);
+}
+
+}  // namespace Boltrix3D

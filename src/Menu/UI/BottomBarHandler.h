@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Core/Enums.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+
+namespace Boltrix3D {
+
+// Slides the tab bar's indicator to the tab that was pressed.
+class BottomBarHandler : public Component {
+ public:
+  Ref<Image> activeBtnIndicator;  // anchored like the buttons
+  Ref<Button> homeBtn, shopBtn, settingBtn;
+  Ref<Button> coinAddBtn;  // the reward tab
+
+  // Ignored while the indicator is on its way.
+  void HandleCurrentActiveBar(MenuBottomBar tab);
+
+ private:
+  void OnEnable() override;
+  void OnStart() override { HandleCurrentActiveBar(MenuBottomBar::Home); }
+  void OnDisable() override;
+  const Ref<Button>& ButtonOf(MenuBottomBar tab) const;
+
+  Tween slide_;
+};
+
+}  // namespace Boltrix3D

@@ -1,0 +1,82 @@
+#include "Core/UI/Entrances/GridListAnimator.h"
+#include "Core/UI/Sway.h"
+#include "Menu/DailyGiftTreasure/EndlessTreasurePanel.h"
+#include "Scenes/Kit/Celebrations.h"
+#include "Scenes/Kit/Entrances.h"
+#include "Scenes/Menu/MenuKit.h"
+#include "Scenes/Menu/MenuParts.h"
+#include "Scenes/Menu/PrizePopup.h"
+
+namespace Boltrix3D {
+
+using namespace Kit;
+
+namespace {
+
+constexpr int kSlots = 6;
+
+// The track winds down the card in two columns.
+Vec2 PlaceOf(int slot) {
+  const int row = slot / 2;
+  return {(slot + row) % 2 == 0 ? -222 : 222, row * -400};
+}
+
+EndlessTreasureRewardItem& BuildSlot(Object& track, EndlessTreasurePanel& panel, int index) {
+  const bool isFirst = index == 0;
+  const Vec2 place = PlaceOf(index);
+  Image& tile = Picture(track, "ui/button-violet", At(place.x, place.y, 370, 356));
+  auto& slot = tile.object().Add<EndlessTreasureRewardItem>();
+  slot.endlessTreasurePanelRef = panel;
+  slot.rewardItemBG = tile;
+  if (isFirst) Rays(tile.object(), At(0, 62, 230, 230), kWhite);
+  slot.rewardImage = RewardIcon(tile.object(), "rewards/coins-small", At(0, 78, 156, 156), "");
+  slot.rewardCountText = slot.rewardImage->object().GetInChildren<Label>();
+  slot.button =
+      PillButton(tile.object(), "OnClick_CollectButton", At(0, -88, 310, 116), isFirst ? Hue::Green : Hue::Grey,
+                 isFirst ? "ui/icon-check" : "ui/icon-lock", Entry("Offer_free"));
+  if (isFirst) slot.button->OnClick(panel, &EndlessTreasurePanel::OnClick_CollectButton);
+  return slot;
+}
+
+// From the slot before to this one.
+void BuildArrow(Object& parent, int slot) {
+  const Vec2 way = glm::normalize(PlaceOf(slot) - PlaceOf(slot - 1)),
+             middle = (PlaceOf(slot) + PlaceOf(slot - 1)) / 2.0f;
+  Object& arrow = Picture(parent, "rewards/track-arrow", At(middle.x, middle.y + 8, 92, 92)).object();
+  arrow.SetLocalRotation(TurnAbout(kForward, glm::degrees(std::atan2(way.y, way.x))));
+  arrow.Add<Sway>(Sway::Motion{.travel = way * 6.0f, .seconds = 1.2f, .phase = static_cast<float>(slot) * -0.15f});
+}
+
+}  // namespace
+
+void BuildEndlessTreasurePanel(Object& canvas, MenuUIHandler& hub) {
+  const Popup popup(canvas, "EndlessTreasurePanel", Entry("Endless_title"), {940, 1470}, Hue::Blue);
+  hub._panels[MenuPanels::EndlessTreasurePanel] = popup.root;
+  auto& panel = popup.root.Add<EndlessTreasurePanel>();
+  panel.treasureShowData = EndlessTreasureData::Load();
+  panel.currentActiveItemSprite = Sprite::Named(Theme::InHue("ui/button", Hue::Orange));
+  panel.otherItemSprite = Sprite::Named(Theme::InHue("ui/button", Hue::Violet));
+  panel.AddHoleHintSprite = Sprite::Named(SpriteOfHint(HintType::AddHoleHint));
+  panel.MagnetHintSprite = Sprite::Named(SpriteOfHint(HintType::MagnetHint));
+  panel.ShuffleHintSprite = Sprite::Named(SpriteOfHint(HintType::HammerHint));
+  panel.CoinsSprite = Sprite::Named(SpriteOfHint(HintType::Coins));
+  Text(popup.card, Entry("Endless_blurb"), FromTop(0, 160, 820, 90), Theme::kBody.Sized(40));
+
+  constexpr Layout kFirstSlot = FromTop(0, 405, 0, 0);
+  Object& track = Group(popup.card, "Track", kFirstSlot);
+  Object& arrows = Group(popup.card, "Arrows", kFirstSlot);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    panel.allEndlessTreasureRewardItems.push_back(BuildSlot(track, panel, slot));
+    if (slot > 0) BuildArrow(arrows, slot);
+  }
+  AnimateGrid(track);
+  panel.advanced.Subscribe(track.Require<GridListAnimator>(), &GridListAnimator::AnimateList);
+  popup.AddCloseButton("OnClick_CloseEndlessTreasureBtn").OnClick(hub, &MenuUIHandler::OnClick_CloseEndlessTreasureBtn);
+
+  const PrizePopup success(canvas, "EndlessTreasureSuccessPanel", "OnClick_GetItButton", Entry("Prize_got_it"));
+  hub._panels[MenuPanels::EndlessTreasureSuccessPanel] = success.root;
+  panel.successPanelMiddleRewardImageContainer = RewardIcons(success.stage, At(0, 0, 780, 0), 312);
+  success.button.OnClick(panel, &EndlessTreasurePanel::OnClick_GetItButton);
+}
+
+}  // namespace Boltrix3D

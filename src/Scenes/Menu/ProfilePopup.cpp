@@ -1,0 +1,69 @@
+#include "Menu/UI/ProfilePanel.h"
+#include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/Popup.h"
+#include "Scenes/Menu/MenuKit.h"
+#include "Scenes/Menu/MenuParts.h"
+
+namespace Boltrix3D {
+
+using namespace Kit;
+
+namespace {
+
+constexpr int kAvatars = 9, kFrames = 6, kColumns = 3;
+
+// Its buttons are called "Avatar_0" and so on.
+Object& BuildGrid(Object& well, const std::string& name, const std::string& sprite, int count, Vec2 pitch, float side) {
+  Object& grid = Group(well, name + "s");
+  const Vec2 first = pitch * Vec2(-(kColumns - 1), count / kColumns - 1) / 2.0f;
+  for (int index = 0; index < count; ++index) {
+    const Vec2 centre = first + pitch * Vec2(index % kColumns, -(index / kColumns));
+    Object& button = BareButton(grid, name + "_" + std::to_string(index), At(centre.x, centre.y, side, side)).object();
+    Object& picture = Picture(button, sprite + std::to_string(index)).object();
+    Picture(picture, "profile/selection", At(0, 0, side * 1.24f, side * 1.24f)).object().SetActive(false);
+  }
+  return grid;
+}
+
+Button& BuildTab(Object& strip, std::string name, float x, const char* icon, const char* caption) {
+  return PillButton(strip, std::move(name), At(x, -6, 400, 124), Hue::Blue, icon, Entry(caption));
+}
+
+void BuildIdentity(Object& card, ProfilePanel& panel) {
+  Object& portrait = Group(card, "Portrait", FromTop(-280, 240, 240, 240));
+  panel.avatar.preview = Picture(portrait, "profile/avatar-0", At(0, 0, 200, 200));
+  panel.frame.preview = Picture(portrait, "profile/frame-0");
+  panel.nameInputField = TextField(card, "NameField", FromTop(75, 240, 430, 120), Entry("Profile_name"), 46);
+  panel.nameInputField->characterLimit = 14;
+  IconButton(card, "OnClickEdit", FromTop(360, 244, 116, 124), Hue::Orange, "ui/icon-pencil")
+      .OnClick(panel, &ProfilePanel::OnClickEdit);
+}
+
+}  // namespace
+
+void BuildProfilePanel(Object& canvas, MenuUIHandler& hub) {
+  const Popup popup(canvas, "ProfilePanel", Entry("Profile_title"), {940, 1500}, Hue::Blue);
+  hub._panels[MenuPanels::ProfilePanel] = popup.root;
+  auto& panel = popup.root.Add<ProfilePanel>();
+  BuildIdentity(popup.card, panel);
+
+  Object& strip = Picture(popup.card, "ui/rounded", FromTop(0, 450, 820, 124), Color::Hex(0xaebfe6)).object();
+  panel.avatar.tab = BuildTab(strip, "AvatarTab", -205, "profile/avatar-0", "Profile_avatar");
+  panel.frame.tab = BuildTab(strip, "FrameTab", 205, "profile/frame-0", "Profile_frame");
+
+  Object& well = Picture(popup.card, "ui/inset", FromTop(0, 890, 820, 710)).object();
+  hub.avatarButtonContainer = panel.avatar.container =
+      BuildGrid(well, "Avatar", "profile/avatar-", kAvatars, {250, 220}, 184);
+  hub.frameButtonContainer = panel.frame.container =
+      BuildGrid(well, "Frame", "profile/frame-", kFrames, {258, 310}, 216);
+  panel.avatar.homeImage = hub.mainProfileAvatarImage;
+  panel.frame.homeImage = hub.mainProfileFrameImage;
+
+  PillButton(popup.card, "OnClickSave", FromBottom(0, 150, 520, 160), Hue::Green, "ui/icon-check",
+             Entry("Language_save"))
+      .OnClick(panel, &ProfilePanel::OnClickSave);
+  popup.AddCloseButton("OnClickCloseProfilePanel").OnClick(panel, &ProfilePanel::OnClickCloseProfilePanel);
+  AnimateContents(popup.card);
+}
+
+}  // namespace Boltrix3D

@@ -1,0 +1,123 @@
+#include "Engine/Assets/Bitmap.h"
+#include "Engine/Assets/Files.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/ScrollView.h"
+#include "Menu/Core/ScreenshotSaver.h"
+#include "Menu/Core/StoryRule.h"
+#include "Menu/MenuTest.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+using HubTest = MenuTest;
+
+TEST(StoryRuleTest, AStoryIsDueAtEachMultipleUntilItIsPlayed) {
+  const struct {
+    StoryRule rule;
+    bool due;
+  } kCases[] = {{{10, 1, 5}, true},   {{10, 2, 5}, false}, {{9, 0, 5}, false}, {{85, 16, 5}, true},
+                {{90, 17, 5}, false}, {{3, 9, 1}, true},   {{10, 0, 0}, false}};
+  for (const auto& [rule, due] : kCases) EXPECT_EQ(rule.IsStoryDue(), due) << rule.level << " " << rule.storyLevel;
+}
+
+TEST_F(HubTest, ShowsOnePlayButton) {
+  PlayerData::CurrentLevel.Set(10);
+  EnterMenu();
+  EXPECT_TRUE(CanPress("PlayStoryLevelClicked"));
+  EXPECT_FALSE(CanPress("OnClick_PlayBtn"));
+}
+
+TEST_F(HubTest, TheDeveloperFieldTakesOnlyALevelThatExists) {
+  for (const auto& [typed, level] :
+       {std::pair{"0", kEverythingOpen}, {"-3", kEverythingOpen}, {"2x", kEverythingOpen}, {"3", 3}}) {
+    RestartInMenuAt(At(2027, 1, 1));
+    Press("OnClick_SettingBtn");
+    Press("LevelField");
+    Type(typed);
+    Press("OnClick_HomeBtn");
+    driver().Press("OnClick_PlayBtn");
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::kGame);
+    EXPECT_EQ(PlayerData::CurrentLevel.Get(), level) << typed;
+  }
+}
+
+TEST_F(HubTest, BothWaysToAFeatureOpenAtItsLevel) {
+  for (const int level : {1, 14, 15, 19, 20}) {
+    PlayerData::CurrentLevel.Set(level);
+    RestartInMenuAt(At(2027, 1, 1));
+    for (const char* tab : {"OnClick_HomeBtn", "OnClick_RewardBtn"}) {
+      Press(tab);
+      EXPECT_TRUE(CanPress("OnClick_DailyRewardBtn"));
+      EXPECT_EQ(CanPress("OnClick_PiggyBankBtn"), level >= 15) << level;
+      EXPECT_EQ(CanPress("OnClick_OpenDailyLootBtn"), level >= 20) << level;
+    }
+  }
+}
+
+TEST_F(HubTest, APageSlidesItsWholeWidthAndIgnoresTabsMeanwhile) {
+  Restart({300, 400});
+  EnterMenu();
+  driver().Press("OnClick_SettingBtn");
+  driver().Press("OnClick_RewardBtn");
+  driver().Wait(0.6);
+  EXPECT_EQ(Hub().currentPanel, MenuPanel::Setting);
+  EXPECT_FLOAT_EQ(Hub().homePanel->AnchoredPosition().x, -1440);
+  EXPECT_FALSE(Hub().homePanel->object().IsActive());
+}
+
+TEST_F(HubTest, TheLevelPathScrollsOnButNotBack) {
+  EnterMenu();
+  const UIRect& path = *Find<ScrollView>().content;
+  driver().Drag({270, 600}, {270, 300}, 0.3);
+  EXPECT_EQ(path.AnchoredPosition().y, 0);
+  driver().Drag({270, 300}, {270, 600}, 0.3);
+  EXPECT_LT(path.AnchoredPosition().y, -500);
+  for (int fling = 0; fling < 8; ++fling) driver().Drag({270, 300}, {270, 600}, 0.1);
+  driver().Wait(2);
+  EXPECT_NEAR(path.AnchoredPosition().y + path.Size().y, path.object().Parent()->Require<UIRect>().Size().y, 1);
+}
+
+TEST_F(HubTest, TheShopPaysForAnAdAndOffersNoneWhileAdsAreOff) {
+  EnterMenu();
+  Press("OnClick_ShopBtn");
+  WatchAd("OnClick_WatchAdToGetCoinBtn");
+  EXPECT_EQ(Coins(), 315);
+
+  Restart();
+  driver().Configure(R"({"admobAdsConfig":{"ad_showAdStatus":0}})");
+  EnterMenu();
+  Press("OnClick_ShopBtn");
+  EXPECT_FALSE(CanPress("OnClick_WatchAdToGetCoinBtn"));
+}
+
+TEST_F(HubTest, EveryTextFitsInEveryLanguageAndShape) {
+  for (const PixelSize size : {PixelSize{540, 1260}, {540, 960}, {720, 960}}) {
+    Restart(size);
+    EnterMenu();
+    for (const auto& [key, panel] : Hub()._panels) panel->SetActive(true);
+    driver().Step();
+    // Whatever any state could show, all at once.
+    for (const Ref<UIRect>& rect : Hub().object().AllInChildren<UIRect>(true)) rect->object().SetActive(true);
+    for (const std::string& locale : Localization::Locales()) {
+      Localization::SelectLocale(locale);
+      EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << locale;
+    }
+  }
+}
+
+TEST_F(HubTest, SavesAScreenshotAtAMultipleOfTheScreen) {
+  Restart({90, 160});
+  EnterMenu();
+  auto& saver = Find<ScreenshotSaver>();
+  saver.superSize = 2;
+  driver().calendar().Set(At(2027, 3, 4, 5, 6));
+  saver.TakeScreenshot();
+  driver().Step();
+  EXPECT_EQ(Bitmap::FromPng(ReadFile(folder / "Screenshots/screenshot_20270304_050600.png").value()).height, 320);
+}
+
+}  // namespace
+
+}  // namespace Boltrix3D
