@@ -11,7 +11,7 @@ namespace {
 constexpr int kPageSizeStep = 8;
 constexpr int kLargestSharedArea = 700 * 700;
 
-/// A sprite with its margins. Every size is a multiple of `kMargin`, so every position is one too.
+// A sprite with its margins. Every size is a multiple of `kMargin`, so every position is one too.
 using Cell = stbrp_rect;
 
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
@@ -20,7 +20,7 @@ Cell CellFor(const Image& sprite, int index, int step) {
   return {.id = index, .w = RoundUp(sprite.width + 2 * kMargin, step), .h = RoundUp(sprite.height + 2 * kMargin, step)};
 }
 
-/// Positions as many of `waiting` as fit on one page, and moves those into the result.
+// Positions as many of `waiting` as fit on one page, and moves those into the result.
 std::vector<Cell> TakePageful(std::vector<Cell>& waiting) {
   stbrp_context context;
   std::vector<stbrp_node> nodes(kMaxPageSize);

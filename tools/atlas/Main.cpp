@@ -14,7 +14,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Path = std::filesystem::path;
 
-/// The sprites of a group, with their pictures in the same order.
+// The sprites of a group, with their pictures in the same order.
 struct Group {
   std::vector<SpriteSource> sources;
   std::vector<Image> images;
@@ -46,7 +46,7 @@ Group Render(const std::vector<Path>& drawings, const SharedArt& shared) {
   return group;
 }
 
-/// Whole numbers are written without a fraction.
+// Whole numbers are written without a fraction.
 Json Units(double value) { return value == std::round(value) ? Json(std::lround(value)) : Json(value); }
 
 Json DescribeSprite(const SpriteSource& source, const Image& image, const Placement& place) {

@@ -20,7 +20,7 @@ File TemporaryFile() {
   return file;
 }
 
-/// Runs a program, without a shell, from one file into another.
+// Runs a program, without a shell, from one file into another.
 void RunFilter(std::vector<std::string> command, std::FILE* input, std::FILE* output) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());

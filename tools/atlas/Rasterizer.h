@@ -5,7 +5,7 @@
 
 namespace Boltrix3D::Art {
 
-/// Renders a sprite with `rsvg-convert`. Throws if that fails.
+// Renders a sprite with `rsvg-convert`. Throws if that fails.
 Image Rasterize(const SpriteSource& sprite);
 
 }  // namespace Boltrix3D::Art

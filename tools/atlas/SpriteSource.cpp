@@ -10,7 +10,7 @@
 namespace Boltrix3D::Art {
 namespace {
 
-/// The text from the first `open` up to the next `close`, without either.
+// The text from the first `open` up to the next `close`, without either.
 std::optional<std::string> Between(const std::string& text, const std::string& open, const std::string& close) {
   const size_t start = text.find(open);
   if (start == std::string::npos) return std::nullopt;
@@ -33,7 +33,7 @@ std::array<double, Count> RootNumbers(const std::string& svg, const std::string&
   return numbers;
 }
 
-/// The parts go last: of two elements with one id the first counts, so a drawing's own ids are safe.
+// The parts go last: of two elements with one id the first counts, so a drawing's own ids are safe.
 std::string WithParts(std::string svg, const std::string& parts) {
   const size_t end = svg.rfind("</svg>");
   if (end == std::string::npos) throw std::runtime_error("the closing </svg> is missing");

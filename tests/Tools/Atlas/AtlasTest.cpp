@@ -7,7 +7,7 @@ namespace {
 
 constexpr Pixel kRed{255, 0, 0, 255};
 
-/// Whether the sprite's place, margins included, holds nothing but its one colour.
+// Whether the sprite's place, margins included, holds nothing but its one colour.
 bool IsIntact(const Image& page, const Placement& place, const Image& sprite) {
   if (place.x + sprite.width + kMargin > page.width || place.y + sprite.height + kMargin > page.height) return false;
   for (int y = -kMargin; y < sprite.height + kMargin; ++y) {
