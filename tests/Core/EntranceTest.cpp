@@ -118,9 +118,35 @@ TEST_F(EntranceTest, ReopeningInMidEntranceStillEndsAtRest) {
   for (const GridType type : {GridType::Sequential, GridType::Simultaneous, GridType::Wave, GridType::Random}) {
     auto& animator = NewGrid(type);
     animator.enableFadeAnimation = animator.enablePositionAnimation = animator.enableRotationAnimation = true;
+    animator.UpdateChildrenList();
     ReopenRestlessly();
     ExpectAtRest();
   }
+}
+
+TEST_F(EntranceTest, AGridFadesOnlyItemsThatWereListedForIt) {
+  auto& animator = NewGrid(GridType::Simultaneous);
+  animator.enableFadeAnimation = true;
+  panel->SetActive(true);
+  ExpectAtRest();
+
+  animator.UpdateChildrenList();
+  animator.AnimateList();
+  EXPECT_EQ(parts[0]->object().Require<AlphaGroup>().alpha, 0);
+}
+
+TEST_F(EntranceTest, OnlyAResetUndoesWhatFollowedAFinishedEntrance) {
+  auto& animator = NewPopup(Style::Simultaneous);
+  const auto enterAndResize = [this](float scale) {
+    panel->SetActive(true);
+    driver().Wait(1);
+    parts[0]->object().SetLocalScale(scale);
+  };
+  enterAndResize(2);
+  panel->SetActive(false);
+  enterAndResize(3);
+  animator.ResetAnimations();
+  EXPECT_THAT(parts[0]->object().LocalScale(), IsNear(Vec3(2)));
 }
 
 TEST_F(EntranceTest, TheKitsEntrancesAreOverWithinHalfASecond) {

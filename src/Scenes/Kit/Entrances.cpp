@@ -36,7 +36,6 @@ void AnimateOneByOne(Object& row) {
 
 void AnimateGrid(Object& grid) {
   auto& animator = grid.Add<GridListAnimator>();
-  animator.UpdateChildrenList();
   animator.animationType = GridListAnimator::AnimationType::Wave;
   animator.waveSpreadSpeed = kSpread;
   animator.spawnAnimationDuration = kDuration;
@@ -44,6 +43,7 @@ void AnimateGrid(Object& grid) {
   // Without the fade the cells would show for a moment before their entrance.
   animator.enableFadeAnimation = true;
   animator.fadeEase = Ease::OutQuint;
+  animator.UpdateChildrenList();
 }
 
 }  // namespace Boltrix3D::Kit

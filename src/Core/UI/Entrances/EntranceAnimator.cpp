@@ -8,13 +8,11 @@
 namespace Boltrix3D {
 
 void EntranceAnimator::ResetAnimations() {
-  // After a finished entrance the parts are their owners' again, and may have been moved on purpose.
-  const bool cutShort = IsUnderWay();
   StopAllRoutines();
   Tween::KillAll(*this);
   tweens_.clear();
   for (const Part& part : std::exchange(parts_, {})) {
-    if (!cutShort || !part.rect) continue;
+    if (!part.rect) continue;
     if (enableScaleAnimation || movesScale_) part.rect->object().SetLocalScale(part.scale);
     if (enablePositionAnimation || movesPosition_) part.rect->SetAnchoredPosition(part.position);
     if (enableRotationAnimation) part.rect->object().SetLocalRotation(part.rotation);
@@ -22,13 +20,26 @@ void EntranceAnimator::ResetAnimations() {
   }
 }
 
-void EntranceAnimator::RecordParts(const std::vector<Ref<UIRect>>& rects) {
+void EntranceAnimator::EndEntrance() {
+  // After a finished entrance the parts are their owners' again, and may have been moved on purpose.
+  if (!IsUnderWay()) parts_.clear();
   ResetAnimations();
-  for (const Ref<UIRect>& rect : rects) {
-    if (!rect) continue;
-    Object& part = rect->object();
-    parts_.push_back({rect, enableFadeAnimation ? &part.GetOrAdd<AlphaGroup>() : nullptr, part.LocalScale(),
-                      rect->AnchoredPosition(), part.LocalRotation()});
+}
+
+void EntranceAnimator::ListCanvasGroups(const std::vector<Ref<UIRect>>& rects) {
+  canvasGroups.clear();
+  if (!enableFadeAnimation) return;
+  for (const Ref<UIRect>& rect : rects) canvasGroups.push_back(rect ? &rect->object().GetOrAdd<AlphaGroup>() : nullptr);
+}
+
+void EntranceAnimator::RecordParts(const std::vector<Ref<UIRect>>& rects) {
+  EndEntrance();
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    if (!rects[i]) continue;
+    const Object& part = rects[i]->object();
+    const bool fades = enableFadeAnimation && i < canvasGroups.size();
+    parts_.push_back({i, rects[i], fades ? canvasGroups[i].get() : nullptr, part.LocalScale(),
+                      rects[i]->AnchoredPosition(), part.LocalRotation()});
   }
 }
 

@@ -25,6 +25,7 @@ class EntranceAnimator : public Component {
  protected:
   // A part, and how it rests.
   struct Part {
+    std::size_t index = 0;  // in the list that it came from
     Ref<UIRect> rect;
     Ref<AlphaGroup> group;  // only when it fades
     Vec3 scale{1};
@@ -38,8 +39,10 @@ class EntranceAnimator : public Component {
   };
   using Motion = std::function<void(const Part&)>;
 
-  void OnDisable() override { ResetAnimations(); }
+  void OnDisable() override { EndEntrance(); }
 
+  // Gives each of `rects` an alpha group to fade with, if fading is on.
+  void ListCanvasGroups(const std::vector<Ref<UIRect>>& rects);
   // Ends any entrance under way, then notes how `rects` rest.
   void RecordParts(const std::vector<Ref<UIRect>>& rects);
   // Gives every part its start pose.
@@ -57,8 +60,10 @@ class EntranceAnimator : public Component {
   bool movesScale_ = false, movesPosition_ = false;  // set by an entrance that does so whatever the switches say
 
  private:
+  void EndEntrance();
   bool IsUnderWay() const;
 
+  std::vector<Ref<AlphaGroup>> canvasGroups;  // in the order of the parts; a part without one does not fade
   std::vector<Tween> tweens_;
 };
 

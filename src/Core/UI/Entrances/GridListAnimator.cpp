@@ -11,6 +11,7 @@ void GridListAnimator::UpdateChildrenList() {
   children.clear();
   for (const auto& child : object().Children())
     if (UIRect* rect = child->Get<UIRect>(); rect && child->IsActiveSelf()) children.push_back(rect);
+  ListCanvasGroups(children);
 }
 
 void GridListAnimator::AnimateList() {

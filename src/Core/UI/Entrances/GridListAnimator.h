@@ -19,7 +19,7 @@ class GridListAnimator : public EntranceAnimator {
   Ease spawnEase = Ease::OutBack;
   std::vector<Ref<UIRect>> children;
 
-  // Lists the direct children that are switched on.
+  // Lists the direct children that are switched on. Only items listed this way, with fading already on, fade.
   void UpdateChildrenList();
   void AnimateList();
 

@@ -15,6 +15,7 @@ PopupAnimator_Advanced::PopupAnimator_Advanced() {
 void PopupAnimator_Advanced::ShowPopup() {
   using enum AnimationStyle;
   using Self = PopupAnimator_Advanced;
+  ListCanvasGroups(childContents);
   RecordParts(childContents);
   if (parts_.empty()) return;
   movesScale_ = animationStyle >= BounceIn;
@@ -71,8 +72,7 @@ void PopupAnimator_Advanced::Drop(const Part& part) {
 }
 
 void PopupAnimator_Advanced::SpiralIn(const Part& part) {
-  const float angle =
-      glm::radians(360.0f) * static_cast<float>(&part - parts_.data()) / static_cast<float>(parts_.size());
+  const float angle = glm::radians(360.0f) * static_cast<float>(part.index) / static_cast<float>(childContents.size());
   part.rect->SetAnchoredPosition(centre_ + Vec2(glm::sin(angle), glm::cos(angle)) * 300.0f);
   part.rect->object().SetLocalScale(0);
   const Tween spiral =
