@@ -29,8 +29,8 @@ Flight& AddFlight(Object& coin, Vec2 from) {
   flight.coinImagePrefab = Icon("ui/coin", 104);
   flight.addHoleHintImagePrefab = Icon("ui/hint-hole", 150);
   flight.magnetHintImagePrefab = Icon("ui/hint-magnet", 150);
-  // It stands for both boxes and hammers, so it shows neither.
-  flight.shuffleHintImagePrefab = Icon("rewards/gift-closed", 150);
+  // A box would fly with this icon too, but the gifts that fly hold none.
+  flight.shuffleHintImagePrefab = Icon("ui/hint-hammer", 150);
   flight.coinSpawnTransform = Group(area, "SpawnPoint");
   flight.coinTargetTransform = coin;
   flight.spread = 170;
