@@ -23,18 +23,18 @@ enum class ScrewColor {
 
 // A box takes the screws whose colour has the same name. Level records store these numbers.
 enum class BucketColor {
-  Red,
-  Blue,
-  Green,
-  Yellow,
-  Purple,
-  Pink,
-  Silver,
-  Cyan,
-  DarkGreen,
-  Orange,
-  SaddleBrown,
-  DarkSlateBlue
+  Red = 0,
+  Blue = 1,
+  Green = 2,
+  Yellow = 3,
+  Purple = 4,
+  Pink = 5,
+  Silver = 6,
+  Cyan = 7,
+  DarkGreen = 8,
+  Orange = 9,
+  SaddleBrown = 10,
+  DarkSlateBlue = 11,
 };
 
 inline constexpr int kColorCount = 12;
