@@ -72,6 +72,7 @@ Routine GameStarter::EaseToInitialProgress() {
 Routine GameStarter::Fill() {
   const float start = loadingSlider ? loadingSlider->Value() : 0;
   bool adsRequested = false;
+  Scenes::LoadInBackground(_menuSceneName);
   for (float elapsed = 0; elapsed < _totalLoadingTime;) {
     elapsed += Time::Delta();
     const float share = Clamp01(elapsed / _totalLoadingTime);

@@ -13,8 +13,7 @@ namespace Boltrix3D {
 
 void StartGame() {
   Scenes::Register(SceneName::kInitial, BuildInitialScene);
-  Scenes::Register(SceneName::kMenu, BuildMenuScene);
-
+  Scenes::Register(SceneName::kMenu, BuildMenuScene, {"game", "menu", "panels", "profile", "rewards", "ui"});
   Scenes::Register(SceneName::kGame, BuildGameScene);
   Scenes::Register(SceneName::kStoryLevel, BuildStoryScene);
 

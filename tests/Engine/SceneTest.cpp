@@ -1,3 +1,5 @@
+#include "Engine/Assets/Atlases.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Runtime/Errors.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
@@ -134,6 +136,24 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
   EXPECT_THAT(child.Position(), IsNear(Vec3(3, 2, 3)));
   EXPECT_THAT(child.Forward(), IsNear(kRight));
   EXPECT_THAT(child.LocalScale(), IsNear(Vec3(2)));
+}
+
+TEST_F(SceneTest, ArtThatIsReadAheadArrivesUnaskedAndLastsUntilItsSceneComes) {
+  Sprite gift;
+  Scenes::Register("Shop", [&] { gift = Sprite::Named("rewards/gift-closed"); }, {"rewards"});
+  Scenes::LoadInBackground("Shop");
+  const std::weak_ptr<const Texture> page = Atlases::Get().ReadAhead({"rewards"}).front();
+  Atlases::Get().ReleaseUnused();
+  ASSERT_FALSE(page.expired());
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (page.lock()->GlName() == 0 && std::chrono::steady_clock::now() < giveUp) driver().Time(1);
+  EXPECT_NE(page.lock()->GlName(), 0);
+
+  Scenes::Load("Shop");
+  driver().Step();
+  EXPECT_EQ(std::exchange(gift, {}).texture, page.lock());
+  Atlases::Get().ReleaseUnused();
+  EXPECT_TRUE(page.expired());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Assets/Atlases.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Assets/Files.h"
@@ -15,7 +16,7 @@ Atlases::Atlases() {
 void Atlases::ReadIndex(const std::string& group) {
   const auto index = nlohmann::json::parse(ReadPackaged("art/" + group + ".json"));
   const std::size_t firstPage = pages_.size();
-  for (const auto& page : index.at("pages")) pages_.push_back({page.at("file"), page.at("opaque")});
+  for (const auto& page : index.at("pages")) pages_.push_back({group, page.at("file"), page.at("opaque")});
 
   for (const auto& [name, entry] : index.at("sprites").items()) {
     const auto pair = [](const nlohmann::json& of, const auto& x, const auto& y) {
@@ -36,10 +37,25 @@ Sprite Atlases::Find(std::string_view name) {
   const auto entry = entries_.find(name);
   if (entry == entries_.end()) throw std::invalid_argument("there is no sprite named " + std::string(name));
   Page& page = pages_[entry->second.page];
-  if (!page.texture) page.texture = std::make_shared<Texture>(PackagedPath("art/" + page.file), page.opaque);
+  page.Load().SetReadAhead(false);
   Sprite sprite = entry->second.sprite;
   sprite.texture = page.texture;
   return sprite;
+}
+
+std::vector<std::shared_ptr<const Texture>> Atlases::ReadAhead(const std::vector<std::string>& groups) {
+  std::vector<std::shared_ptr<const Texture>> textures;
+  for (Page& page : pages_) {
+    if (std::ranges::find(groups, page.group) == groups.end()) continue;
+    if (!page.texture) page.Load().SetReadAhead(true);
+    textures.push_back(page.texture);
+  }
+  return textures;
+}
+
+Texture& Atlases::Page::Load() {
+  if (!texture) texture = std::make_shared<Texture>(PackagedPath("art/" + file), opaque);
+  return *texture;
 }
 
 void Atlases::ReleaseUnused() {

@@ -15,13 +15,17 @@ class Atlases : public Subsystem<Atlases> {
   Atlases();
 
   Sprite Find(std::string_view name);
+  // Has the pages of these groups decoded behind the frames. They stay loaded while the result is kept.
+  std::vector<std::shared_ptr<const Texture>> ReadAhead(const std::vector<std::string>& groups);
   void ReleaseUnused();
 
  private:
   struct Page {
-    std::string file;
+    std::string group, file;
     bool opaque = false;
-    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<Texture> texture;
+
+    Texture& Load();
   };
 
   struct Entry {

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <future>
 #include <utility>
 
 #include "Engine/Assets/Files.h"
@@ -30,13 +29,17 @@ Texture::~Texture() {
 }
 
 void Texture::UploadPending() {
-  const std::vector<Texture*> textures = std::exchange(pending, {});
-  std::vector<std::future<Bitmap>> decoded;
-  for (Texture* texture : textures) {
+  for (Texture* texture : pending) {
     const auto policy = texture->file_.empty() ? std::launch::deferred : std::launch::async;
-    decoded.push_back(std::async(policy, &Texture::TakePremultiplied, texture));
+    if (!texture->decoded_.valid()) texture->decoded_ = std::async(policy, &Texture::TakePremultiplied, texture);
   }
-  for (std::size_t i = 0; i < textures.size(); ++i) textures[i]->Upload(decoded[i].get());
+  for (std::size_t i = pending.size(); i-- > 0;) {
+    Texture& texture = *pending[i];
+    if (texture.readAhead_ && texture.decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+      continue;
+    std::erase(pending, &texture);
+    texture.Upload(texture.decoded_.get());
+  }
 }
 
 // Filtering straight alpha would darken every soft edge.

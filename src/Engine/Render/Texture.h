@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "Engine/Assets/Bitmap.h"
@@ -18,8 +19,10 @@ class Texture {
 
   bool IsOpaque() const { return opaque_; }
   unsigned GlName() const { return glName_; }
+  // No frame waits for a picture that is only read ahead: it is uploaded whenever it has been decoded.
+  void SetReadAhead(bool readAhead) { readAhead_ = readAhead; }
 
-  // Uploads every texture made since the last call. A scene's pictures thus arrive with its first frame, and no
+  // Uploads every texture that may be drawn. A scene's pictures thus arrive with its first frame, and no
   // panel stalls a later one.
   static void UploadPending();
 
@@ -34,8 +37,9 @@ class Texture {
 
   std::filesystem::path file_;
   Bitmap bitmap_;
-  bool opaque_ = false;
+  bool opaque_ = false, readAhead_ = false;
   unsigned glName_ = 0;
+  std::future<Bitmap> decoded_;  // last, so that its thread has ended before the fields that it reads are gone
 };
 
 }  // namespace Boltrix3D
