@@ -25,9 +25,11 @@ Object& BuildLoadingOverlay(Object& canvas) {
 
 // It takes no presses: the game goes on beneath it.
 Object& BuildNoAdNotice(Object& canvas) {
-  Object& notice = Picture(canvas, "ui/rounded", At(0, 0, 920, 270), Theme::kInk.WithAlpha(0.97f)).object();
+  // Without its white rim it would melt into the dimmed screen around a pop-up.
+  Object& notice = Picture(canvas, "ui/rounded", At(0, 0, 940, 286)).object();
   notice.SetActive(false);
   notice.Add<PopIn>();
+  Picture(notice, "ui/rounded", {.size = {-16, -16}}, Theme::kInk);
   Picture(notice, "panels/no-ad", At(-320, 6, 230, 220)).object().Add<Sway>(Sway::Motion{.tilt = 4, .seconds = 1});
   Text(notice, Entry("Ad_none"), At(120, 0, 600, 210), Theme::kCaption.Sized(48).Wrapped());
   return notice;
