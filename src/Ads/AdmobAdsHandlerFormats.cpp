@@ -49,7 +49,9 @@ void AdmobAdsHandler::LoadRewardedInterstitialAd() {
 void AdmobAdsHandler::LoadAppOpenAd(Action onAdClosed, bool forceShow) {
   if (!IsInitializedTo("load", appOpenAd) || IsAlreadyLoading(appOpenAd) || !HasUnitId(appOpenAd))
     return Run(onAdClosed);
-  if (!forceShow) return Load(appOpenAd, {}, onAdClosed);
+  if (!forceShow)
+    return Load(
+        appOpenAd, [this] { DebugLogger::Log("{}", appOpenAd.words().loadedToShow); }, onAdClosed);
   DestroyAd(appOpenAd.ad, "old app open");
   ShowWhenLoaded(appOpenAd, {.closed = onAdClosed, .failed = onAdClosed}, onAdClosed);
 }
@@ -68,7 +70,11 @@ bool AdmobAdsHandler::IsInitializedTo(std::string_view verb, const Slot& slot) c
 bool AdmobAdsHandler::HasUnitId(const Slot& slot, std::string_view remedy) const {
   // After a late start of the SDK there are no identifiers until the next scene.
   if (currentSceneAdsData && !UnitId(slot).empty()) return true;
-  DebugLogger::LogWarning("{} ad ID is null{}", slot.words().capitalName, remedy);
+  if (slot.format == AdFormat::AppOpen) {
+    DebugLogger::Log("App open ad ID is null");  // an ordinary choice, and nothing to warn of
+  } else {
+    DebugLogger::LogWarning("{} ad ID is null{}", slot.words().capitalName, remedy);
+  }
   return false;
 }
 

@@ -20,11 +20,11 @@ void AdsManager::OnCreate() {
 bool AdsManager::IsNetworkOff() { return !Host::services().reachability->IsOnline(); }
 
 Routine AdsManager::CheckNetworkRoutine() {
-  if (_firebaseJsonData.app_needInternet == 0) co_return;
-  do {
+  while (_firebaseJsonData.app_needInternet != 0 && !isNetworkPopup) {
     co_await Wait::Seconds(2);
-  } while (!IsNetworkOff() || _firebaseJsonData.app_needInternet != 1);
-  networkNotAvailable->SetActive(true);
+    isNetworkPopup = _firebaseJsonData.app_needInternet == 1 && IsNetworkOff();
+    if (isNetworkPopup) networkNotAvailable->SetActive(true);
+  }
 }
 
 bool AdsManager::CheckUpdateStatus() {

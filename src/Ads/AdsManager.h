@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "Ads/FirebaseJsonData.h"
 #include "Engine/Async/Task.h"
@@ -87,14 +88,17 @@ class AdsManager : public Component {
   // AdsManagerPlacements.cpp
   bool IsAdsEnabled() const { return _firebaseJsonData.admobAdsConfig.ad_showAdStatus != 0; }
   bool CanRequestAds() const { return IsAdsEnabled() && !IsNetworkOff(); }
+  bool CanShowAppOpenAd() const { return CanRequestAds(); }
   void CloseLoadingPanel();
   void ShowNoAdNotice();
   Routine AdsLoadFailed();
   Routine ShowAppOpenAdOnce(float delay);
   Routine ReleaseAppOpenLockAfterDelay();
 
+  bool isNetworkPopup = false;  // the network panel has been shown
   bool isAppInBackground = false;
-  bool appOpenLocked_ = false;  // from a return to the game until shortly after its ad has ended
+  // Set from a return to the game until shortly after its ad has ended, which keeps a second one from starting.
+  std::optional<RoutineHandle> appOpenRoutine;
   RoutineHandle notice_;
 };
 

@@ -70,12 +70,11 @@ void AdsManager::OnApplicationPause(bool paused) {
   if (!std::exchange(isAppInBackground, paused) || paused) return;
   DebugLogger::Log("App resumed");
   if (isShowingFullScreenAd) return DebugLogger::Log("Skipping App Open Ad because fullscreen ad just closed.");
-  if (appOpenLocked_) return DebugLogger::Log("App Open Ad routine is already running. Skipping.");
-  if (CanRequestAds()) StartRoutine(ShowAppOpenAdOnce(0.5f));
+  if (appOpenRoutine) return DebugLogger::Log("App Open Ad routine is already running. Skipping.");
+  if (CanShowAppOpenAd()) appOpenRoutine = StartRoutine(ShowAppOpenAdOnce(0.5f));
 }
 
 Routine AdsManager::ShowAppOpenAdOnce(float delay) {
-  appOpenLocked_ = true;
   co_await Wait::Seconds(delay);
   DebugLogger::Log("Showing App Open Ad after delay");
   _adMobAdsHandler->LoadAppOpenAd([this] { StartRoutine(ReleaseAppOpenLockAfterDelay()); }, true);
@@ -84,7 +83,7 @@ Routine AdsManager::ShowAppOpenAdOnce(float delay) {
 Routine AdsManager::ReleaseAppOpenLockAfterDelay() {
   co_await Wait::Seconds(2);
   DebugLogger::Log("App Open Ad flow finished. Releasing lock.");
-  appOpenLocked_ = false;
+  appOpenRoutine.reset();
 }
 
 }  // namespace Boltrix3D

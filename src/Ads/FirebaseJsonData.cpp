@@ -16,14 +16,13 @@ constexpr int kDeepestNesting = 32;
 const Json* Find(const Json& object, std::string_view key) {
   if (!object.is_object()) throw std::runtime_error("expected an object around " + std::string(key));
   const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-  auto entry = object.find(key);
-  if (entry == object.end())
-    for (entry = object.begin(); entry != object.end() && !std::ranges::equal(entry.key(), key, {}, lower, lower);)
-      ++entry;
-  return entry == object.end() ? nullptr : &*entry;
+  if (const auto exact = object.find(key); exact != object.end()) return &*exact;
+  for (const auto& [name, value] : object.get_ref<const Json::object_t&>())
+    if (std::ranges::equal(name, key, {}, lower, lower)) return &value;
+  return nullptr;
 }
 
-// Configuration consoles quote numbers as often as not, so "1" counts as 1 and the other way round.
+// People quote numbers as often as not, so "1" counts as 1 and the other way round.
 void Convert(const Json& value, std::string& field) {
   if (value.is_structured()) throw std::runtime_error("expected a text");
   if (!value.is_null()) field = value.is_string() ? value.get<std::string>() : value.dump();

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "Ads/APISpeedTest.h"
 #include "Ads/AdsTest.h"
 #include "Engine/Runtime/Errors.h"
 #include "Platform/CrashReports.h"
@@ -157,6 +158,19 @@ TEST_F(StartUpTest, LosingTheNetworkEndsTheGameOnlyWhereItIsDemanded) {
   }
   driver().Press("okBtn");
   EXPECT_TRUE(Host::IsQuitting());
+}
+
+TEST_F(StartUpTest, TheSpeedTestLogsTheTimeAndSizeOrTheError) {
+  Launch();
+  auto& probe = Object::Create("Probe").Add<APISpeedTest>();
+  const auto logOf = [&](const std::string& address) {
+    testing::internal::CaptureStderr();
+    const Task<> measured = probe.Measure(address);
+    EXPECT_TRUE(driver().WaitUntil([&] { return measured.IsDone(); }));
+    return testing::internal::GetCapturedStderr();
+  };
+  EXPECT_THAT(logOf(Serve({.body = "12345"})), testing::ContainsRegex("took [0-9]+ ms for 5 bytes"));
+  EXPECT_THAT(logOf(server_.Url("/missing")), testing::ContainsRegex("failed: .*404"));
 }
 
 struct MockCrashReports : CrashReports {
