@@ -54,7 +54,7 @@ void BuildLoadingBar(Object& canvas, GameStarter& starter) {
 GameStarter& BuildTitleScreen(Object& canvas) {
   auto& starter = canvas.Add<GameStarter>();
   starter.loadingCurve = Curve::EaseInOut();
-  BuildLandscape(canvas);
+  BuildLandscape(canvas, {0.8f, 0.64f});
   BuildLogo(canvas);
   BuildMascot(canvas);
   BuildLoadingBar(canvas, starter);

@@ -66,7 +66,7 @@ void BuildPlayButtons(Object& page, MenuUIHandler& hub) {
 Object& BuildHomePage(Object& pages, MenuUIHandler& hub) {
   Object& page = SlidingPage(pages, "HomePage");
   hub.homePanel = page.Require<UIRect>();
-  BuildLandscape(page);
+  BuildLandscape(page, {0.91f, 0.83f});
   Object& safe = SafeGroup(page, "Safe");
   BuildLevelPath(safe, hub);
   Picture(safe, "brand/logo", FromTop(0, 340, 660, 292))

@@ -26,9 +26,9 @@ void Windmill(Object& page, Vec2 foot) {
 
 }  // namespace
 
-void BuildLandscape(Object& page) {
+void BuildLandscape(Object& page, Vec2 balloon) {
   Sky(page);
-  Picture(page, "menu/balloon", {Anchors::At(0.91f, 0.83f), {0, 0}, {120, 170}})
+  Picture(page, "menu/balloon", {Anchors::At(balloon.x, balloon.y), {0, 0}, {120, 170}})
       .object()
       .Add<Sway>(Sway::Motion{.travel = {10, 30}, .tilt = 3, .seconds = 9});
   Stand(page, "menu/hills-far", {0, 380}, {1444, 762});

@@ -5,6 +5,7 @@
 namespace Boltrix3D {
 
 // Fills `page` with the valley of the toy workshop: sky, hills, a turning windmill and a drifting balloon.
-void BuildLandscape(Object& page);
+// `balloon` is where that floats, as shares of the page from its bottom left.
+void BuildLandscape(Object& page, Vec2 balloon);
 
 }  // namespace Boltrix3D
