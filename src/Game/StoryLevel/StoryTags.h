@@ -18,10 +18,11 @@ inline constexpr Layer kScenery = 0;
 inline constexpr Layer kInterface = 5;
 inline constexpr Layer kScrew = 6;
 inline constexpr Layer kPlank = 7;
-inline constexpr Layer kLoad = 8;    // stones and weights, which planks hold up
+inline constexpr Layer kLoad = 8;    // stones, which planks hold up
 inline constexpr Layer kLiquid = 9;  // seen by the liquid's mask camera only
 inline constexpr Layer kCharacter = 10;
 inline constexpr Layer kHazard = 11;
+inline constexpr Layer kWeight = 12;
 inline constexpr Layer kBoxedScrew = 14;
 }  // namespace StoryLayer
 

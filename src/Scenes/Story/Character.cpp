@@ -51,7 +51,7 @@ Object& AddCage(const Character& character) {
 }
 
 void AddJoy(const Character& character) {
-  Object& joy = Spot(character.look, "Joy", {0, 200});
+  Object& joy = Kit::AddChildAt(character.look, "Joy", Kit::Units(0, 200) + 0.1f * kForward);  // behind the face
   joy.Add<ParticleSystem>(Kit::Sparkles(24, 1.6f));
   joy.Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Named("story/heart"),
                                            .burst = 5,
@@ -107,8 +107,8 @@ Character::Character(StoryLevelHandler& level, const JsonField& data)
   AddJoy(*this);
 
   // Pointed, so that no stone comes to rest on the head.
-  Shape2D outline = BoxOf(kSize - Vec2(0, 20), {0, kSize.y / 2 - 10});
-  outline.corners.insert(outline.corners.begin() + 3, InWorld(Vec2(0, kSize.y + 15)));
+  Shape2D outline = BoxOf(kSize - Vec2(0, 34), {0, kSize.y / 2 - 17});
+  outline.corners.insert(outline.corners.begin() + 3, InWorld(Vec2(0, kSize.y)));
   body.tag = StoryTag::kPlayer;
   AddCollider(body, outline, StoryLayer::kCharacter, MaskOf(StoryLayer::kHazard, StoryLayer::kLoad)).bounciness = 0.35f;
   body.Add<RigidBody2D>(RigidBody2D::Type::Kinematic);

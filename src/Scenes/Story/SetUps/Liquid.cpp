@@ -13,7 +13,7 @@ void DropTemplate(Object& drop) {
   drop.tag = StoryTag::kStone;  // for the kill zones
   const LayerMask meets = MaskOf(StoryLayer::kLiquid, StoryLayer::kPlank, StoryLayer::kScenery);
   // The blob is far wider than the ball inside it, so that neighbours run together.
-  Collider2D& ball = AddCollider(drop, Shape2D::Circle(InWorld(19)), StoryLayer::kLiquid, meets);
+  Collider2D& ball = AddCollider(drop, Shape2D::Circle(InWorld(16)), StoryLayer::kLiquid, meets);
   ball.friction = 0;
   ball.density = 0.3f;
   drop.Add<SpriteRenderer>(Sprite::Named("hazards/drop"));
@@ -38,6 +38,7 @@ void AddTank(Object& level, Vec2 ground, Vec2 size) {
 void AddLiquid(Setting& setting, const JsonField& data) {
   data.AllowOnly({"kind", "color", "tap", "tank", "drops", "seconds"});
   constexpr float kTapScale = 0.7f;
+  constexpr int kDropsPerGush = 4;
   const Vec2 outlet = data["tap"].Pair();
   const float outwards = glm::sign(outlet.x);
   Object& tap = Spot(setting.level, "Tap", outlet);
@@ -48,7 +49,7 @@ void AddLiquid(Setting& setting, const JsonField& data) {
   if (const auto tank = data.Find("tank")) AddTank(setting.level, setting.character.feet, tank->Pair(100));
 
   auto& pass = tap.Add<LiquidManager>();
-  pass._material = std::make_shared<Material>(Material{.color = ReadColor(data, 0, kWhite).WithAlpha(0.62f)});
+  pass._material = std::make_shared<Material>(Material{.color = ReadColor(data, 0, kWhite).WithAlpha(0.68f)});
   pass._liquidCamera = tap.AddChild("LiquidCamera").Add<Camera>();
   pass._liquidCamera->layers = MaskOf(StoryLayer::kLiquid);
 
@@ -56,10 +57,11 @@ void AddLiquid(Setting& setting, const JsonField& data) {
   source.LiquidManager = pass;
   source._liquidPrefab = DropTemplate;
   source._numLiquid = data["drops"].Whole(1, 400);
-  source._batchSize = 1;
-  source._spawnDelay = data["seconds"].Number(1) / static_cast<float>(source._numLiquid);
-  source.WaterScale = Vec3(0.75f);
-  for (const float x : {-4.0f, 0.0f, 4.0f}) source.SpawnPoints.emplace_back(Spot(tap, "Outlet", {x, -12}));
+  source._batchSize = kDropsPerGush;
+  source._spawnDelay = data["seconds"].Number(1) * kDropsPerGush / static_cast<float>(source._numLiquid);
+  source.WaterScale = Vec3(0.72f);
+  for (const Vec2 outletPoint : {Vec2(-5, 0), Vec2(4, -12), Vec2(-3, -26), Vec2(5, -38), Vec2(0, -50)})
+    source.SpawnPoints.emplace_back(Spot(tap, "Outlet", outletPoint));
 }
 
 }  // namespace Boltrix3D::Story

@@ -31,7 +31,8 @@ Object& AddPool(Object& level, const JsonField& data, float surface) {
   if (art == "hazards/lava")
     Cutout(pool, "hazards/lava-glow", {.at = {0, 210}, .order = Order::kRigging, .size = Vec2(kPoolWidth, 500)});
   Cutout(pool, art + "-body",
-         {.at = {0, -190 - kPoolDepth / 2}, .order = Order::kPool, .size = Vec2(kPoolWidth, kPoolDepth)});
+         {.at = {0, -190 - kPoolDepth / 2}, .order = Order::kPool, .size = Vec2(kPoolWidth, kPoolDepth)})
+      .bottomColor = Color::Hex(0x402040);
   Object& waves = pool.AddChild("Waves");
   for (const float x : {-1080.0f, -360.0f, 360.0f, 1080.0f})
     Cutout(waves, art + "-wave", {.at = {x, 0}, .order = Order::kPool, .pivot = Vec2(360, 60), .size = Vec2(721, 260)});

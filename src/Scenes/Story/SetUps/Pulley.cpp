@@ -26,7 +26,7 @@ Object& AddPlatform(Setting& setting) {
 void AddWeight(BalanceSystem& rig, Object& top, float drop) {
   Object& weight = Spot(top, "Weight", {0, -drop});
   Cutout(weight, "story/weight", {.order = Order::kStone, .pivot = Vec2(100, 14), .scale = Vec2(kWeightScale)});
-  AddCollider(weight, BoxOf({90, 110}, {0, 55 - kWeightHeight}), StoryLayer::kLoad, MaskOf(StoryLayer::kPlank))
+  AddCollider(weight, BoxOf({90, 110}, {0, 55 - kWeightHeight}), StoryLayer::kWeight, MaskOf(StoryLayer::kPlank))
       .friction = 0;
   rig.stone = weight;
   rig.stoneRigidbody = weight.Add<RigidBody2D>();
@@ -36,6 +36,18 @@ void AddWeight(BalanceSystem& rig, Object& top, float drop) {
   rig.StoneLine = Strand(top, "story/rope", Vec2(0), {0, -drop}, Order::kRigging);
   rig.StoneLine->pivot.y = 0;
   rig.StoneLine->size->y *= -1;
+}
+
+// The weight meets only the plank that it rests on; the others would come to lie on it.
+void RestOnShelf(Object& level, const JsonField& point) {
+  const Vec3 inShelf(InWorld(point.Pair() - Vec2(0, 60)), 0);
+  for (const Ref<PlankController>& plank : level.Require<StoryLevelHandler>().AllPlankControllers) {
+    auto& collider = plank->object().Require<Collider2D>();
+    if (!collider.shape.Contains(plank->object().ToLocal(inShelf))) continue;
+    collider.meets |= MaskOf(StoryLayer::kWeight);
+    return;
+  }
+  point.Fail("there is no plank under the weight");
 }
 
 }  // namespace
@@ -52,6 +64,7 @@ void AddPulley(Setting& setting, const JsonField& data) {
   rig.PletFrom = AddPlatform(setting);
   rig.ManLine = Strand(root, "story/rope", {feet.x, y}, feet + Vec2(0, kSlingHeight), Order::kRigging);
   AddWeight(rig, Spot(root, "WeightSide", {rest.x, y}), y - rest.y - kWeightHeight);
+  RestOnShelf(setting.level, data["weight"]);
   Strand(root, "story/rope", firstWheel + Vec2(0, kWheelRadius), secondWheel + Vec2(0, kWheelRadius), Order::kRigging);
   rig.Round_1 =
       Cutout(root, "story/pulley", {.at = firstWheel, .order = Order::kRigging, .scale = Vec2(kWheelScale)}).object();

@@ -14,7 +14,7 @@ namespace {
 Template StoneTemplate(const std::string& sprite) {
   return [picture = Sprite::Named("hazards/" + sprite)](Object& stone) {
     stone.name = stone.tag = StoryTag::kStone;
-    stone.SetLocalScale(0.6f);
+    stone.SetLocalScale(0.7f);
     stone.Add<SpriteRenderer>(picture).sortingOrder = Order::kStone;
     const LayerMask meets = MaskOf(StoryLayer::kLoad, StoryLayer::kPlank, StoryLayer::kCharacter, StoryLayer::kScenery);
     AddCollider(stone, Shape2D::Circle(InWorld(35)), StoryLayer::kLoad, meets).bounciness = 0.2f;

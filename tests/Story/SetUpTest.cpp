@@ -1,0 +1,157 @@
+#include "Core/ActionManager.h"
+#include "Engine/Physics2D/Physics2D.h"
+#include "Engine/Runtime/Time.h"
+#include "Game/StoryLevel/RedHighlight.h"
+#include "Game/StoryLevel/StoryTags.h"
+#include "Story/StoryTest.h"
+#include "StoryLevels/Countdown/TimerFill.h"
+#include "StoryLevels/Hazards/LavaAnimation.h"
+#include "StoryLevels/Hazards/obstacleTrapAnimation.h"
+#include "StoryLevels/Liquid/DestoryStone.h"
+#include "StoryLevels/Liquid/LiquidManager.h"
+#include "StoryLevels/Props/Dragon.h"
+#include "StoryLevels/Props/Rescue.h"
+#include "StoryLevels/Props/Spawner.h"
+#include "StoryLevels/Props/SpriteAnimation.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+using SetUpTest = StoryTest;
+
+TEST_F(SetUpTest, EveryHazardWarnsFirstAndFailsTheLevelAfterItsDeath) {
+  const std::pair<int, double> kDeaths[] = {{kLava, 1.5},    {kBomb, 1.3}, {kTrain, 1.5},
+                                            {kSinking, 1.2}, {kTrap, 1},   {kCrusher, 1.6}};
+  for (const auto& [number, seconds] : kDeaths) {
+    SCOPED_TRACE(number);
+    StartStory(number);
+    const RedHighlight& alert = *RedHighlight::Instance;
+    const Rescue& rescue = Find<Rescue>();
+    driver().Wait(20);
+    EXPECT_FALSE(alert.isRedEffectRunning);
+    ASSERT_TRUE(driver().WaitUntil([&] { return alert.isRedEffectRunning; }));
+    driver().Wait(5);
+    EXPECT_EQ(rescue.puppet->CurrentState(), "Panic");
+
+    ASSERT_TRUE(driver().WaitUntil([&] { return rescue.isCaught; }));
+    const double caughtAt = Time::Now();
+    driver().WaitUntil([] { return Board().status == GameStatus::Lose; });
+    EXPECT_NEAR(Time::Now() - caughtAt, seconds, 0.08);
+    EXPECT_FALSE(alert.isRedEffectRunning);
+  }
+}
+
+TEST_F(SetUpTest, TheCountdownChangesColourAndAWinStopsIt) {
+  StartStory(kBomb);
+  const TimerFill& timer = *TimerFill::Instance;
+  driver().Wait(20.5);
+  EXPECT_EQ(timer.fillImage->color, timer.halfColor);
+  ActionManager::OnStoryLevelWin.Raise();
+  driver().Wait(25);
+  EXPECT_EQ(timer.timerText->Text(), "00:19");
+  EXPECT_EQ(timer.fillImage->fillAmount, 1);
+}
+
+TEST_F(SetUpTest, TheFreedWeightHoistsThePlatformByItsTravelAndNoFurther) {
+  for (const int framesPerSecond : {30, 120}) {
+    StartStory(kLava, {.framesPerSecond = framesPerSecond});
+    const BalanceSystem& rig = Find<BalanceSystem>();
+    const float start = rig.PletFrom->Position().y;
+    driver().Wait(5);
+    EXPECT_NEAR(rig.PletFrom->Position().y, start, 0.05);
+    Level().AllPlankControllers.back()->Release();
+    driver().Wait(4);
+    EXPECT_TRUE(rig.limitReached);
+    EXPECT_NEAR(rig.PletFrom->Position().y - start, rig.maxManLineMove, 0.08);
+  }
+}
+
+TEST_F(SetUpTest, TheTrapForgivesAStoneThatLeavesOnlyIfItStaysAway) {
+  StartStory(kTrap);
+  auto& trap = Find<obstacleTrapAnimation>();
+  trap.rotateSpeed = 30;
+  Object& stone = trap.object().AddChild("Pebble");
+  stone.tag = StoryTag::kStone;
+  stone.layer = StoryLayer::kLoad;
+  stone.Add<Collider2D>(Shape2D::Circle(0.2f));
+  const auto angleAfter = [&](bool touching, double seconds) {
+    stone.SetActive(touching);
+    driver().Wait(seconds);
+    return ToEuler(trap.rightObstacle->Rotation()).z;
+  };
+  const float closing = angleAfter(true, 0.3);
+  EXPECT_GT(closing, trap.minAngle + 5);
+  EXPECT_GT(angleAfter(false, 0.1), closing);
+  EXPECT_NEAR(angleAfter(false, 1), trap.minAngle, 0.01);
+  EXPECT_EQ(Board().status, GameStatus::Playing);
+}
+
+TEST_F(SetUpTest, TheDragonTrailsItsHeadAndStopsWithTheLevel) {
+  StartStory(kDragon);
+  const Dragon& dragon = *Dragon::instance;
+  driver().Wait(10);
+  ASSERT_EQ(dragon.segments.size(), 82);
+  const Vec3 head = dragon.segments[0].transform->Position();
+  EXPECT_NEAR(glm::distance(head, dragon.segments[1].transform->Position()), dragon.blockSpacing, 0.02);
+  EXPECT_EQ(dragon.segments.back().t, 0);
+  ActionManager::OnStoryLevelFail.Raise();
+  driver().Wait(2);
+  EXPECT_EQ(dragon.segments[0].transform->Position(), head);
+}
+
+TEST_F(SetUpTest, StonesRaiseTheShieldAndEndAtOneHundredAndFifty) {
+  StartStory(kStones);
+  const Animator& puppet = *Find<Rescue>().puppet;
+  EXPECT_TRUE(driver().WaitUntil([&] { return puppet.CurrentState() == "Shield"; }, 8));
+  Spawner& spawner = *Spawner::Instance;
+  spawner.waveDelay = 0;
+  driver().Wait(32);
+  EXPECT_EQ(spawner.currentObjects, 150);
+  EXPECT_FALSE(spawner.canSpawn);
+  EXPECT_NE(puppet.CurrentState(), "Shield");
+}
+
+TEST_F(SetUpTest, AFullBottleGoesAndKeepsItsLastCount) {
+  StartStory(kLiquid);
+  DestoryStone& bottle = Find<DestoryStone>();
+  bottle.maxIceHealth = 3;
+  ASSERT_TRUE(driver().WaitUntil([&] { return !bottle.currentBottle->IsActive(); }, 5));
+  EXPECT_EQ(bottle.iceHealthText->Text(), "3/3");
+  EXPECT_EQ(bottle.currentIceHealth, 0);
+}
+
+TEST_F(SetUpTest, TheLiquidIsDrawnThroughAHalfSizeMaskAndLeavesNoTrace) {
+  StartStory(kLiquid, {.size = {541, 963}});
+  const Vec2 gravity = Physics2D::Gravity();
+  const Ref<LiquidManager> pass = Camera::Main()->object().Get<LiquidManager>();
+  const auto greenInTank = [&] {
+    const Bitmap shot = driver().application().Screenshot();
+    return shot.pixels[(835 * shot.width + 90) * 4 + 1];
+  };
+  const int empty = greenInTank();
+  driver().Wait(25);
+  EXPECT_GT(greenInTank(), empty + 40);
+  EXPECT_EQ(pass->Mask()->size(), (PixelSize{270, 482}));
+
+  pass->RandomPhysic();
+  EXPECT_NE(Physics2D::Gravity(), gravity);
+  EXPECT_NEAR(glm::length(Physics2D::Gravity()), glm::length(gravity), 1e-3);
+  Scenes::Load(SceneName::kGame);
+  driver().Until(SceneName::kGame);
+  EXPECT_EQ(Physics2D::Gravity(), gravity);
+  EXPECT_EQ(World::Find<LiquidManager>(), nullptr);
+}
+
+TEST_F(EngineTest, ASpriteAnimationRunsThereAndBack) {
+  auto& animation = Object::Create("Flame").Add<SpriteRenderer>().object().Add<SpriteAnimation>();
+  animation.frames.resize(3);
+  std::vector<int> shown;
+  driver().Wait(0.05);
+  for (int i = 0; i < 7; ++i, driver().Wait(0.1)) shown.push_back(animation.currentFrame);
+  EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 1, 0, 0, 1));
+}
+
+}  // namespace
+
+}  // namespace Boltrix3D
