@@ -105,7 +105,7 @@ TEST_F(SetUpTest, StonesRaiseTheShieldAndEndAtOneHundredAndFifty) {
   const Animator& puppet = *Find<Rescue>().puppet;
   EXPECT_TRUE(driver().WaitUntil([&] { return puppet.CurrentState() == "Shield"; }, 8));
   Spawner& spawner = *Spawner::Instance;
-  spawner.waveDelay = 0;
+  spawner.spawnDelay = spawner.waveDelay = 0.1f;
   driver().Wait(32);
   EXPECT_EQ(spawner.currentObjects, 150);
   EXPECT_FALSE(spawner.canSpawn);

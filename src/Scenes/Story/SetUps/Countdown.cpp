@@ -15,7 +15,7 @@ void AddBar(Object& hud, TimerFill& timer) {
   Object& bar = Group(hud, "Countdown", FromTop(20, 76, 500, 72));
   Capsule(bar, Color::Hex(0x0d1030, 0.85f));
   timer.fillImage = Capsule(bar, kWhite, {.size = {-14, -14}});
-  Capsule(bar, kWhite.WithAlpha(0.22f), FromTop(0, 20, 440, 14));
+  Capsule(bar, kWhite.WithAlpha(0.13f), FromTop(0, 20, 440, 14));
   Picture(bar, "story/clock", {Anchor::kLeft, {-8, 4}, {100, 108}});
   timer.timerText = Text(bar, "", {}, Theme::kCaption.Sized(50));
   timer.fullColor = Color::Hex(0x45d654);

@@ -59,7 +59,7 @@ void AddLiquid(Setting& setting, const JsonField& data) {
   source._numLiquid = data["drops"].Whole(1, 400);
   source._batchSize = kDropsPerGush;
   source._spawnDelay = data["seconds"].Number(1) * kDropsPerGush / static_cast<float>(source._numLiquid);
-  source.WaterScale = Vec3(0.72f);
+  source.WaterScale = Vec3(0.82f);
   for (const Vec2 outletPoint : {Vec2(-5, 0), Vec2(4, -12), Vec2(-3, -26), Vec2(5, -38), Vec2(0, -50)})
     source.SpawnPoints.emplace_back(Spot(tap, "Outlet", outletPoint));
 }
