@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/UIRect.h"
+#include "Scenes/Kit/Widgets.h"
 #include "Support/EngineTest.h"
 
 namespace Boltrix3D {
@@ -92,6 +93,20 @@ TEST_F(SceneTest, ALoadDisablesEverythingBeforeDestroyingAnythingAndSparesWhatIs
   driver().Step();
   EXPECT_THAT(TakeSteps(), ElementsAre("a update", "b update", "a disable", "b disable", "a destroy", "b destroy"));
   EXPECT_TRUE(kept);
+}
+
+TEST_F(SceneTest, ASceneThatWasInSightDissolvesIntoTheNext) {
+  for (const auto& [name, color] : {std::pair{"red", Color{1, 0, 0}}, {"blue", Color{0, 0, 1}}})
+    Scenes::Register(name, [color] { Kit::Wash(Kit::Screenful("Canvas", 0), color, color); });
+  const auto redAfter = [this](double seconds) -> int {
+    driver().Wait(seconds);
+    return driver().application().Screenshot().pixels[0];
+  };
+  Scenes::Load("red");
+  EXPECT_EQ(redAfter(0.05), 255);
+  Scenes::Load("blue");
+  EXPECT_NEAR(redAfter(0.15), 128, 40);
+  EXPECT_EQ(redAfter(0.2), 0);
 }
 
 TEST_F(SceneTest, AnErrorIsCountedAndTheFrameGoesOn) {

@@ -22,6 +22,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Tween/TweenPlayer.h"
+#include "Engine/UI/CrossFade.h"
 #include "Engine/UI/Pointer.h"
 #include "Platform/AudioOutput.h"
 #include "Platform/PreferenceStore.h"
@@ -52,6 +53,7 @@ struct Application::Subsystems {
   Painter painter;
   DrawList drawList;
   std::unique_ptr<Display> display;
+  bool frameWasDrawn = false;
 
   FrameStats Draw(Display::Target target) {
     if (!display) {
@@ -59,6 +61,7 @@ struct Application::Subsystems {
       display = std::make_unique<Display>();
       font.Prepare();
     }
+    frameWasDrawn = true;
     return display->Draw(drawList, target);
   }
 };
@@ -140,14 +143,22 @@ void Application::Step(double realSeconds) {
   engine.world.LateUpdate();
   engine.world.EndFrame();
 
-  if (engine.scenes.SwitchIfRequested()) {
-    // The new scene is drawn at once, and must not show what its first-frame steps have yet to set.
-    engine.world.StartComponents();
-    engine.atlases.ReleaseUnused();
-    Host::Preferences().FlushInBackground();
-  }
+  if (engine.scenes.IsSwitchRequested()) SwitchScene();
+  engine.frameWasDrawn = false;
   engine.jobs.LaunchQueued();
   if (const auto request = engine.host.TakeScreenshotRequest()) Errors::Guard([&] { SaveScreenshot(*request); });
+}
+
+void Application::SwitchScene() {
+  // Only what was in sight is worth fading from, which spares a run that does not draw.
+  std::optional<Bitmap> lastPicture;
+  if (engine_->frameWasDrawn) Errors::Guard([&] { lastPicture = Screenshot(); });
+  engine_->scenes.Switch();
+  if (lastPicture) CrossFade::From(std::move(*lastPicture));
+  // The new scene is drawn at once, and must not show what its first-frame steps have yet to set.
+  engine_->world.StartComponents();
+  engine_->atlases.ReleaseUnused();
+  Host::Preferences().FlushInBackground();
 }
 
 void Application::SaveScreenshot(const ScreenshotRequest& request) {

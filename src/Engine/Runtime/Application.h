@@ -35,6 +35,7 @@ class Application {
   struct Subsystems;
 
   void SetInBackground(bool inBackground);
+  void SwitchScene();
   void SaveScreenshot(const ScreenshotRequest& request);
 
   std::unique_ptr<Subsystems> engine_;

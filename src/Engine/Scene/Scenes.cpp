@@ -25,15 +25,13 @@ void Scenes::LoadInBackground(const std::string& name) {
   Get().readAhead_ = Atlases::Get().ReadAhead(RecipeOf(name).artGroups);
 }
 
-bool Scenes::SwitchIfRequested() {
-  if (!requested_) return false;
-  std::string next = *std::exchange(requested_, std::nullopt);
+void Scenes::Switch() {
+  std::string next = std::exchange(requested_, std::nullopt).value();
   World::Get().Clear(false);
   active_ = std::move(next);
   Errors::Guard([this] { World::Build(RecipeOf(active_).build); });
   readAhead_.clear();
   Errors::Guard([this] { loaded_.Raise(active_); });
-  return true;
 }
 
 }  // namespace Boltrix3D

@@ -29,8 +29,9 @@ class Scenes : public Subsystem<Scenes> {
   // Raised with a scene's name after its components are created, before their first frame.
   static Event<const std::string&>& Loaded() { return Get().loaded_; }
 
-  // Carries out the last request, if there is one.
-  bool SwitchIfRequested();
+  bool IsSwitchRequested() const { return requested_.has_value(); }
+  // Carries out the last request.
+  void Switch();
 
  private:
   struct Recipe {
