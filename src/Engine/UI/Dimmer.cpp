@@ -9,7 +9,6 @@ namespace Boltrix3D {
 void Dimmer::OnEnable() { enabledAt_ = Time::RealNow(); }
 
 void Dimmer::Paint(Painter& painter) {
-  constexpr float kFadeSeconds = 0.2f;
   const Color shown =
       color.WithAlpha(color.a * Clamp01(static_cast<float>(Time::RealNow() - enabledAt_) / kFadeSeconds));
   const Rect area = object().GetInParents<Canvas>()->object().Require<UIRect>().WorldRect();

@@ -6,7 +6,13 @@ namespace Boltrix3D {
 
 // A colour over the whole canvas, whatever its object's size and scale. It fades in each time it is enabled.
 class Dimmer : public Graphic {
+ public:
+  // For one that takes over from another, so that the screen does not flash in between.
+  void SkipFade() { enabledAt_ -= kFadeSeconds; }
+
  private:
+  static constexpr float kFadeSeconds = 0.2f;
+
   void OnEnable() override;
   void Paint(Painter& painter) override;
 

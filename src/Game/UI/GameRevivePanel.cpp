@@ -1,6 +1,8 @@
 #include "Game/UI/GameRevivePanel.h"
 
+#include "Core/SoundHandler.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Dimmer.h"
 #include "Game/UI/GameUIHandler.h"
 
 namespace Boltrix3D {
@@ -33,6 +35,8 @@ void GameRevivePanel::OnClick_ReviveUsingCoinBtn() {
 void GameRevivePanel::CloseBtn() {
   object().SetActive(false);
   gameLosePanel->SetActive(true);
+  gameLosePanel->Require<Dimmer>().SkipFade();
+  SoundHandler::Instance->PlaySound(SoundType::GameLose);
 }
 
 }  // namespace Boltrix3D
