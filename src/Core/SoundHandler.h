@@ -22,6 +22,7 @@ enum class SoundType {
   BoxClose = 12,
   HammerHit = 13,
   ScrewLand = 14,
+  HintAddBucket = 15,
 };
 
 // Sound and haptics, each only while its switch is on. The first copy lives for the whole run.

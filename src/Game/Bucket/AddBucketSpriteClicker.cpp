@@ -1,5 +1,7 @@
 #include "Game/Bucket/AddBucketSpriteClicker.h"
 
+#include "Core/SoundHandler.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Pointer.h"
 #include "Game/UI/GameUIHandler.h"
@@ -12,8 +14,11 @@ void AddBucketSpriteClicker::OnStart() {
 }
 
 void AddBucketSpriteClicker::OnColliderPress() {
-  pressed_ = !Pointer::IsOverUI();
-  if (pressed_) Tweens::Scale(object(), _clickedScale, _scaleDuration).Eased(_scaleEase);
+  // While it bursts it is out of sight, and a second tap must not buy the other position.
+  pressed_ = !Pointer::IsOverUI() && object().Require<SpriteRenderer>().IsRunning();
+  if (!pressed_) return;
+  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
+  Tweens::Scale(object(), _clickedScale, _scaleDuration).Eased(_scaleEase);
 }
 
 void AddBucketSpriteClicker::OnColliderRelease() {

@@ -104,7 +104,9 @@ Routine BucketHandler::ApplyBucketEffect(Ref<Object> position) {
   const Ref<Object> addSprite = position->FirstChild();
   addSprite->Require<SpriteRenderer>().SetEnabled(false);
   if (auto* burst = addSprite->GetInChildren<ParticleSystem>()) burst->Play();
+  ++bucketsDue_;
   co_await Wait::Seconds(1);
+  --bucketsDue_;
   if (addSprite) addSprite->DestroyNow();
 }
 

@@ -31,6 +31,8 @@ class BucketHandler : public Component {
   Bucket* CheckScrewColorInBuckets(ScrewColor color);
   bool HasActiveBucketForColor(ScrewColor color) const { return FindOpenBucket(color) != nullptr; }
 
+  // The reserve holds a box that no closing or earlier hint is about to bring in.
+  bool HasSpareBucket() const { return std::ssize(currentLevelAllBuckets) > bucketsDue_; }
   // Brings an extra box onto a position, counted from 1.
   Routine SetHintBucketOnPosition(int bucketSpawnIndex);
   bool AddBucket(int bucketIndex);
@@ -56,6 +58,7 @@ class BucketHandler : public Component {
 
   std::deque<Ref<Object>> _closeBucketPool;
   std::vector<Ref<Bucket>> _bucketsBeingRemoved;
+  int bucketsDue_ = 0;  // closings and bursts that will each end by drawing on the reserve
 };
 
 }  // namespace Boltrix3D

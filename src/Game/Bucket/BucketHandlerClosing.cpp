@@ -4,6 +4,7 @@
 
 #include "Core/SoundHandler.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Runtime/ScopeExit.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Bucket/BucketHandler.h"
 #include "Game/Screw/ScrewHandler.h"
@@ -39,6 +40,8 @@ void BucketHandler::CheckBucketIsFilled() {
 }
 
 Routine BucketHandler::RemoveBucketAndAddNewOne(Ref<Bucket> bucket) {
+  ++bucketsDue_;
+  const ScopeExit settled([this] { --bucketsDue_; });
   co_await Wait::Seconds(0.7f);
   if (!bucket) co_return;
   CloseAndLiftAway(*bucket);
@@ -67,6 +70,8 @@ void BucketHandler::CloseAndLiftAway(Bucket& bucket) {
       .Then(Tweens::Move(box, place - 0.2f * kUp, 0.1f).Eased(Ease::InSine))
       .With(Tweens::ShakeScale(box, {{0.15f, 0.25f, 0.2f}, 20, 90}, 0.15f))
       .Then(Tweens::Move(box, place + 2.0f * kUp, 0.2f))
+      // It ends just above the screen, and is by then too small to reach into it.
+      .With(Tweens::Scale(box, 0.2f, 0.2f).Eased(Ease::InQuad))
       .OnComplete([self = Ref(this), closed = Ref(bucket), lid = Ref(lid)] {
         std::erase(self->currentActiveBuckets, closed);
         std::erase(self->_bucketsBeingRemoved, closed);

@@ -82,7 +82,7 @@ Routine HintHandler::DrillHole(Vec3 place) {
   _isAddingHole = false;
 }
 
-bool HintHandler::IsBucketPlaceable() const { return !bucketHandlerRef->currentLevelAllBuckets.empty(); }
+bool HintHandler::IsBucketPlaceable() const { return bucketHandlerRef->HasSpareBucket(); }
 
 void HintHandler::OnClick_BucketHintButton(int bucketIndex) {
   if (currentBucketIndex >= kMostBoxes || !IsBucketPlaceable()) {
@@ -90,6 +90,8 @@ void HintHandler::OnClick_BucketHintButton(int bucketIndex) {
       Log::Warning("[HintHandler, Line Number: 87] Bucket max limit reached. Cannot place more buckets.");
     return;
   }
+  SoundHandler::Instance->PlaySound(SoundType::HintAddBucket);
+  SoundHandler::Instance->TriggerVibrationPeek();
   bucketHandlerRef->AddBucket(bucketIndex);
   ++currentBucketIndex;
   if (isLogEnabled)

@@ -43,7 +43,10 @@ class HintHandler : public Component {
   void DisableHammer() { SelectHammer(false); }
   // Swings the hammer at a point of the model. False if the stock is already promised to the running strikes.
   bool BeginStrike(Vec3 point);
+  // Spends the hint.
   void EndStrike();
+  // Spends nothing, and leaves the hammer selected.
+  void WithdrawStrike();
 
  private:
   void OnCreate() override { Instance = this; }

@@ -9,7 +9,7 @@ namespace Boltrix3D {
 
 void HintHandler::OnClick_HammerHintButton() {
   SelectHammer(!isHammerSelected);
-  if (isLogEnabled) Log::Info("Hammer {}", isHammerSelected ? "Selected" : "Unselected");
+  Log::Info("Hammer {}", isHammerSelected ? "Selected" : "Unselected");
 }
 
 void HintHandler::SelectHammer(bool selected) {
@@ -33,6 +33,10 @@ bool HintHandler::BeginStrike(Vec3 point) {
 void HintHandler::EndStrike() {
   DisableHammer();
   ActionManager::DecreaseHintCountAction.Raise(HintType::HammerHint);
+  WithdrawStrike();
+}
+
+void HintHandler::WithdrawStrike() {
   if (--runningStrikes_ > 0) return;
   hammerObj->SetActive(false);
   ActionManager::OnHammerDeActive.Raise();

@@ -1,5 +1,7 @@
 // ScrewTarget: being knocked off the model by the hammer.
 
+#include "Engine/Input/Input.h"
+#include "Engine/Runtime/Time.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Pointer.h"
 #include "Game/Hint/Hammer.h"
@@ -17,7 +19,18 @@ void ScrewTarget::OnColliderPress() {
 }
 
 Routine ScrewTarget::HammerDestroyRoutine() {
-  co_await Wait::Seconds(hammer::kStrikeSeconds);
+  // The fingers of a pinch never land at once, so the first one looks like a press until the second joins it.
+  constexpr float kPinchSeconds = 0.25f;
+  float elapsed = 0;
+  for (; elapsed < kPinchSeconds && Input::PointerIsDown(); elapsed += Time::Delta()) {
+    if (Input::Touches().size() > 1) {
+      isHammerProcessing = false;
+      HintHandler::Instance->WithdrawStrike();
+      co_return;
+    }
+    co_await Wait::NextFrame();
+  }
+  co_await Wait::Seconds(hammer::kStrikeSeconds - elapsed);
   // The boxes still need these screws.
   for (const Ref<Screw>& screw : object().AllInChildren<Screw>()) ScrewHandler::Instance->CheckWaitingAreaScrew(*screw);
   object().Destroy();

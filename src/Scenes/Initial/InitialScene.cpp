@@ -11,9 +11,10 @@ namespace {
 
 void AddSoundService() {
   // In the order of SoundType.
-  constexpr const char* kClips[] = {"ButtonClick",    "GameWin",       "GameLose",          "UIRevive",   "HintAddHole",
-                                    "HintMagnet",     "HintShuffle",   "NotPlaceableScrew", "ScrewClick", "Powerup",
-                                    "WarningMessage", "CollectReward", "BoxClose",          "HammerHit",  "ScrewLand"};
+  constexpr const char* kClips[] = {"ButtonClick", "GameWin",    "GameLose",       "UIRevive",
+                                    "HintAddHole", "HintMagnet", "HintShuffle",    "NotPlaceableScrew",
+                                    "ScrewClick",  "Powerup",    "WarningMessage", "CollectReward",
+                                    "BoxClose",    "HammerHit",  "ScrewLand",      "HintAddBucket"};
   Object& object = Object::Create("Sound");
   auto& sound = object.Add<SoundHandler>();
   sound.sfxSource = object.Add<AudioSource>(AudioSource::Channel::Effects);

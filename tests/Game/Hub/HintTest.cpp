@@ -2,6 +2,7 @@
 
 #include "Core/ActionManager.h"
 #include "Engine/Runtime/Screen.h"
+#include "Game/Bucket/BucketHandler.h"
 #include "Game/Hub/HubTest.h"
 #include "Game/UI/GameUIHandler.h"
 #include "driver/Solver.h"
@@ -51,12 +52,43 @@ TEST_F(HintTest, TheDrillAddsTwoHolesOneAtATime) {
 
 TEST_F(HintTest, TwoExtraBoxesComeFromTheButtonOrTheirOutline) {
   Play(kEveryHint);
-  driver().Tap({333, 180});
-  EXPECT_EQ(Stock(HintType::AddBucketHint), 2);
+  for (int taps = 0; taps < 2; ++taps) driver().Tap({333, 180});
+  EXPECT_EQ(Stock(HintType::AddBucketHint), 2) << "an outline that bursts takes no second tap";
   Mash(kBox, 3);
   driver().Wait(1.1);
   EXPECT_EQ(Board().boxes.size(), 4u);
   EXPECT_EQ(Stock(HintType::AddBucketHint), 1);
+}
+
+TEST_F(HintTest, NoHintIsSpentOnABoxThatIsComingAnyway) {
+  for (const bool aBoxIsClosing : {false, true}) {
+    Play(kEveryHint);
+    Level().bucketHandlerRef->currentLevelAllBuckets.resize(1);
+    for (int taps = 0; aBoxIsClosing && taps < kScrewsPerBox; ++taps) TapScrewAs(ColorOfBox(0));
+    Mash(kBox, 2);
+    driver().Wait(1.5);
+    EXPECT_EQ(Stock(HintType::AddBucketHint), aBoxIsClosing ? 3 : 2);
+    EXPECT_EQ(Board().boxes.size(), aBoxIsClosing ? 2u : 3u);
+  }
+}
+
+TEST_F(HintTest, APinchThatBeginsOnAPartIsNoStrike) {
+  Play(kEveryHint);
+  Press(kHammer);
+  const Vec2 point = PointOnPart();
+  const Ref<Object> part = PartAt(point);
+  for (const auto type : {WindowEvent::Type::TouchDown, WindowEvent::Type::TouchUp})
+    for (const int finger : {0, 1}) {
+      driver().Touch(type, point + Vec2(60 * finger, 0), finger);
+      driver().Wait(0.1);
+    }
+  driver().Wait(1);
+  EXPECT_TRUE(part);
+  EXPECT_TRUE(Rotation().ableToRotate);
+  driver().Tap(point);
+  driver().Wait(1);
+  EXPECT_FALSE(part) << "the hammer was still selected";
+  EXPECT_EQ(Stock(HintType::HammerHint), 2);
 }
 
 TEST_F(HintTest, TheMagnetEmptiesTheRowOnceAndLeavesLatecomersListed) {
