@@ -44,7 +44,8 @@ float BlockRotationController::DegreesPerPixel() const { return rotationSpeed * 
 void BlockRotationController::OnUpdate() {
   if (!currentBlock) currentBlock = currentRotationBlock;
 
-  if (ignoreUIClick && (Pointer::IsOverUI() || !currentBlock)) {
+  // The tutorial lets drags through its overlay, but not through a pop-up.
+  if (ignoreUIClick ? Pointer::IsOverUI() || !currentBlock : Pointer::IsOverPopup()) {
     _releaseTime = Time::Now();
     // A drag that crosses a button must not leap when it comes out again, nor live on if it ends there.
     _previousPosition = Input::PointerPosition();

@@ -110,7 +110,7 @@ void ScrewHandler::EndFlight(const ScrewPlacementRequest& request) {
 
 void ScrewHandler::HandOverToBoard(Object& screwObj) const {
   if (std::exchange(screwObj.layer, Layers::kBoardScrew) == Layers::kBoardScrew) return;
-  const Camera& modelCamera = *blockRotationControllerRef->modelRenderCamera;
+  const Camera& modelCamera = *blockRotationControllerRef->ModelCamera();
   const Vec3 position = screwObj.Position();
   screwObj.SetPosition({_camera->VisibleArea().At(modelCamera.WorldToViewport(position)), position.z});
   screwObj.SetLocalScale(screwObj.LocalScale() * _camera->orthographicSize / modelCamera.orthographicSize);

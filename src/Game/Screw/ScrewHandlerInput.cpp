@@ -50,8 +50,7 @@ Screw* ScrewHandler::ScrewAt(Vec2 screenPoint) const {
 
 Vec2 ScrewHandler::ScreenPointOf(const Screw& screw) const {
   const Object& screwObj = screw.object();
-  const Camera& camera =
-      screwObj.layer == Layers::kBoardScrew ? *_camera : *blockRotationControllerRef->modelRenderCamera;
+  const Camera& camera = screwObj.layer == Layers::kBoardScrew ? *_camera : *blockRotationControllerRef->ModelCamera();
   return camera.WorldToScreen(screwObj.ToWorld(ScrewAxis() * (kScrewSink + kScrewHeadHeight)));
 }
 

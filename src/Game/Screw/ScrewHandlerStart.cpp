@@ -74,10 +74,9 @@ Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
   if (!record) co_return Abort("❌ Failed to load JSON asset for Level {} from the list.", level);
   Trace("[ScrewHandler] JSON asset '{}' loaded successfully from list.", all10LevelText[level - 1].stem().string());
   co_await ParseRecordAsync(*record);
-  gameUIHandlerRef->SetPreviewIcons();
-
   if (level > std::ssize(all10LevelModels))
     co_return Abort("❌ The model of Level {} is out of bounds for the model list.", level);
+  gameUIHandlerRef->SetPreviewIcons();
   const std::optional<std::string> model = ReadFile(all10LevelModels[level - 1]);
   if (!model) co_return Abort("❌ The model of Level {} is missing from the list.", level);
   co_await PlaceModelAsync(*model);

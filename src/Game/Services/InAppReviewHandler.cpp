@@ -5,6 +5,7 @@
 #include "Core/PlayerData.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Runtime/Host.h"
+#include "Engine/Runtime/ScopeExit.h"
 #include "Platform/StoreReview.h"
 
 namespace Boltrix3D {
@@ -26,11 +27,13 @@ Task<> LaunchFlow(const ReviewInfo& info) {
 }  // namespace
 
 void InAppReviewHandler::OpenInAppReview() {
-  if (!PlayerData::IsReviewPopupOpened.IsOn() && !flow_.IsRunning()) flow_ = StartRoutine(RunReviewFlow());
+  if (!PlayerData::IsReviewPopupOpened.IsOn() && !isReviewRunning) StartRoutine(RunReviewFlow());
 }
 
 Routine InAppReviewHandler::RunReviewFlow() {
   DebugLogger::Log("[InAppReviewHandler Line Number:28] InAppReviewFlow Started");
+  isReviewRunning = true;
+  const ScopeExit ended([this] { isReviewRunning = false; });
   const ReviewInfo info = co_await RequestFlow();
   if (info.error != ReviewError::None) {
     DebugLogger::Log("Review Error: {}", ToString(info.error));

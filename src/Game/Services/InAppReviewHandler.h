@@ -11,9 +11,9 @@ class InAppReviewHandler : public Component {
   void OpenInAppReview();
 
  private:
-  static Routine RunReviewFlow();
+  Routine RunReviewFlow();
 
-  RoutineHandle flow_;
+  bool isReviewRunning = false;
 };
 
 }  // namespace Boltrix3D

@@ -9,6 +9,7 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/UI/Image.h"
+#include "Game/UI/GameUIHandler.h"
 
 namespace Boltrix3D {
 
@@ -52,7 +53,7 @@ Task<> LocalizationHandler::Save() {
   if (versionText)
     versionText->SetText(fmt::format("{}: {}", BoltrixTable::Text("Version"), Host::services().settings.version));
   if (levelText) levelText->SetText(fmt::format("{} {}", BoltrixTable::Text("Level"), PlayerData::CurrentLevel.Get()));
-  saved.Raise();
+  if (gameUIHandlerRef) gameUIHandlerRef->OnClickSaveBtnLaunguagePanel();
 }
 
 void LocalizationHandler::Select(const LanguageButton& choice) {

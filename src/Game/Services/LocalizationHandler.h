@@ -6,6 +6,8 @@
 
 namespace Boltrix3D {
 
+class GameUIHandler;
+
 // Runs a language panel. A choice is only highlighted until it is saved; then it is stored and shown.
 class LocalizationHandler : public Component {
  public:
@@ -16,7 +18,7 @@ class LocalizationHandler : public Component {
 
   Ref<Label> versionText, levelText;  // optional; rewritten after a save
   std::vector<LanguageButton> languageButtons;
-  Event<> saved;  // raised once the saved language shows
+  Ref<GameUIHandler> gameUIHandlerRef;  // in the game scene only, where a save goes on to the tutorial
 
   void SaveLanguageSelection() { Save(); }
 

@@ -55,7 +55,7 @@ void BuildWinPanel(Object& canvas, GameUIHandler& hub) {
 
 void BuildLanguagePanel(Object& canvas, GameUIHandler& hub) {
   const LanguagePanel language(canvas);
-  language.handler.saved.Subscribe(hub, &GameUIHandler::OnClickSaveBtnLaunguagePanel);
+  language.handler.gameUIHandlerRef = hub;
   hub.languageLocalizationPanel = language.root;
 }
 

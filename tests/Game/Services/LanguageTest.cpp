@@ -39,8 +39,6 @@ TEST_F(LanguageTest, AChoiceIsOnlyHighlightedUntilItIsSaved) {
   OpenPanel();
   handler->levelText = Kit::Text(*canvas, "", {});
   handler->versionText = Kit::Text(*canvas, "", {});
-  int saves = 0;
-  handler->saved.Subscribe(*canvas, [&] { ++saves; });
   EXPECT_THAT(Highlighted(), ElementsAre("it"));
   driver().Wait(0.5);
 
@@ -53,7 +51,6 @@ TEST_F(LanguageTest, AChoiceIsOnlyHighlightedUntilItIsSaved) {
   Save();
   EXPECT_EQ(PlayerData::SelectedLanguageCode.Get(), "es");
   EXPECT_THAT(ShownTexts(), AllOf(Contains("Idioma"), Contains("Nivel 51"), Contains(StartsWith("Versión: "))));
-  EXPECT_EQ(saves, 1);
 }
 
 TEST_F(LanguageTest, AChoiceMadeInTheFirstMomentsIsTheOneSaved) {
