@@ -159,6 +159,8 @@ void ScrewHandler::IncreaseScrewCountText() {
   if (currentUsedScrews >= totalScrews) return;
   currentUsedScrews += kScrewsPerBox;
   screwCountText->SetText(fmt::format("{}/{}", currentUsedScrews, totalScrews));
+  screwCountText->object().SetLocalScale(1.4f);
+  Tweens::Scale(screwCountText->object(), 1, 0.3f).Eased(Ease::OutBack);
 }
 
 void ScrewHandler::RefreshList() {

@@ -83,7 +83,7 @@ void GameUIHandler::DisablePanel(GamePanels key) {
 
 void GameUIHandler::ShowMessageDialog(const std::string& text) {
   SoundHandler::Instance->PlaySound(SoundType::WarningMessage);
-  Object& toast = *messageDialogImage->object().Parent();
+  Object& toast = Toast();
   toast.SetActive(true);
   messageDialogImage->SetText(text);
 

@@ -126,6 +126,7 @@ class GameUIHandler : public Component {
   void OnUpdate() override;
   void FinishStart();
   void ShowLevelCaption();
+  Object& Toast() const { return *messageDialogImage->object().Parent(); }
   Routine LeaveForMenu();
 
   std::map<GamePanels, Ref<Object>> _panels;

@@ -65,6 +65,8 @@ void GameUIHandler::LevelComplete() {
 
 void GameUIHandler::LevelFail() {
   Host::services().analytics->LogEvent("level_fail", DescribeProgress());
+  // The warning about the last hole may still be up.
+  Toast().SetActive(false);
   if (AdsManager::instance->IsCurrentPlaterformAdsEnabled()) {
     EnablePanel(GamePanels::RevivePanel);
     SoundHandler::Instance->PlaySound(SoundType::UIRevive);

@@ -3,6 +3,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/ScreenPin.h"
 #include "Game/Bucket/AddBucketSpriteClicker.h"
+#include "Game/UI/GameUIHandler.h"
 #include "Scenes/Game/WaitingTray.h"
 #include "Scenes/Kit/BoardPieces.h"
 #include "Scenes/Kit/Sparkles.h"
@@ -37,14 +38,15 @@ void BoxTemplate(Object& box) {
 void AddExtraBoxOutline(Object& position) {
   Object& outline = position.AddChild("AddBox");
   outline.tag = BucketHandler::kAddBucketTag;
-  outline.Add<SpriteRenderer>(Sprite::Named("game/box-add"));
+  const bool isUnlocked = GameUIHandler::IsUnlocked(HintType::AddBucketHint);
+  outline.Add<SpriteRenderer>(Sprite::Named(isUnlocked ? "game/box-add" : "game/box-locked"));
   AddBoxCollider(outline);
   outline.Add<AddBucketSpriteClicker>();
 
   ParticleSettings burst = Sparkles(22, 0.9f);
   burst.playOnEnable = false;
   burst.rate = 40;
-  burst.duration = 0.55f;
+  burst.duration = 0.8f;
   outline.Add<ParticleSystem>(burst);
 }
 

@@ -37,12 +37,14 @@ CoinBar BuildHeader(Object& header, GameUIHandler& hub) {
 
 void BuildPreviewStrip(Object& hud, GameUIHandler& hub) {
   hub.levelPreviewIconRef = BuiltInIcons();
-  // The icons have margins of their own.
-  hub.highlightSizeObj = Vec2(92);
-  hub.normalSizeObj = Vec2(74);
-  hub.normalAlpha.a = 0.62f;
+  // As large and as solid as the header allows: less, and the models cannot be made out against the sky.
+  hub.highlightSize = Vec2(120);
+  hub.normalSize = Vec2(96);
+  hub.highlightSizeObj = Vec2(104);
+  hub.normalSizeObj = Vec2(80);
+  hub.normalAlpha.a = 0.85f;
   for (const float step : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
-    Image& background = Picture(hud, "panels/level-slot", FromTop(step * 104, 166, 0, 0));
+    Image& background = Picture(hud, "panels/level-slot", FromTop(step * 114, 168, 0, 0));
     background.object().SetActive(false);
     hub.allLevelImageBackgroundObj.emplace_back(background);
     hub.allLevelImageObj.emplace_back(Group(background.object(), "Icon", At(0, 3, 0, 0)).Add<Image>());
@@ -50,12 +52,13 @@ void BuildPreviewStrip(Object& hud, GameUIHandler& hub) {
 }
 
 void BuildToast(Object& canvas, GameUIHandler& hub) {
-  Object& toast = Capsule(canvas, kWhite, At(0, 220, 960, 148)).object();
+  // Over the strip of levels, where it hides neither a screw nor a pop-up.
+  Object& toast = Capsule(SafeGroup(canvas, "Notices"), kWhite, FromTop(0, 174, 780, 128)).object();
   toast.name = "Toast";
   toast.SetActive(false);
   toast.Add<AlphaGroup>();
   Capsule(toast, Theme::kInk, {.size = {-12, -12}});
-  hub.messageDialogImage = Text(toast, "", {.size = {-110, -24}}, TextStyle{.size = 46}.Wrapped());
+  hub.messageDialogImage = Text(toast, "", {.size = {-90, -20}}, TextStyle{.size = 42}.Wrapped());
 }
 
 }  // namespace Boltrix3D

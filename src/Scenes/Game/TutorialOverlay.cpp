@@ -37,7 +37,8 @@ TutorialManager& BuildTutorialOverlay(Object& canvas) {
   tutorial.tutorialCanvas = overlay;
   tutorial.tutorialButton = AddSpotlight(overlay);
 
-  tutorial.instructionPanel = Picture(overlay, "ui/card", At(0, 0, 940, 250)).rect();
+  // It hangs low from its point, to leave the boxes in sight while it speaks of them.
+  tutorial.instructionPanel = Picture(overlay, "ui/card", {Anchor::kCentre, {0, 0}, {940, 230}, {0.5f, 0.72f}}).rect();
   tutorial.instructionText =
       Text(tutorial.instructionPanel->object(), "", {Anchor::kFill, {0, 16}, {-130, -100}}, Theme::kBody.Sized(50));
 
