@@ -35,7 +35,7 @@ bool IsWebLink(std::string_view link) { return IsLinkAfter("https://", link) || 
 
 bool IsMailLink(std::string_view link) { return IsLinkAfter("mailto:", link); }
 
-std::string EscapeUrl(std::string_view text) { return Escape(text, "-._~"); }
+std::string EscapeURL(std::string_view text) { return Escape(text, "-._~"); }
 
 std::string FileUrl(const std::filesystem::path& path) { return "file://" + Escape(path.generic_string(), "-._~/"); }
 

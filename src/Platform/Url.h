@@ -11,7 +11,7 @@ bool IsWebLink(std::string_view link);
 bool IsMailLink(std::string_view link);
 
 // Percent-encodes `text` for use as a query value; a blank becomes %20.
-std::string EscapeUrl(std::string_view text);
+std::string EscapeURL(std::string_view text);
 
 // The file: address of an absolute path.
 std::string FileUrl(const std::filesystem::path& path);

@@ -72,6 +72,7 @@ TEST_F(GiftsTest, TheTreasureBoxPaysATierAfterItsAdsAndKeepsCountOverARestart) {
   EXPECT_EQ(Coins(), 420);
   EXPECT_EQ(PlayerData::CurrentMagnetHints.Get(), 4);
   EXPECT_FALSE(CanPress(kWatch));
+  EXPECT_TRUE(IsShown("All done for today. See you tomorrow!"));
 }
 
 TEST_F(GiftsTest, AFreeGiftPaysOnceHoweverOftenItIsTappedUpToTheLimit) {

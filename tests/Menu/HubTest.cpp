@@ -22,11 +22,20 @@ TEST(StoryRuleTest, AStoryIsDueAtEachMultipleUntilItIsPlayed) {
   for (const auto& [rule, due] : kCases) EXPECT_EQ(rule.IsStoryDue(), due) << rule.level << " " << rule.storyLevel;
 }
 
-TEST_F(HubTest, ShowsOnePlayButton) {
+TEST_F(HubTest, TheOnePlayButtonLeadsToADueStoryAndThenToItsLevel) {
   PlayerData::CurrentLevel.Set(10);
+  PlayerData::CurrentStoryLevel.Set(1);
   EnterMenu();
-  EXPECT_TRUE(CanPress("PlayStoryLevelClicked"));
   EXPECT_FALSE(CanPress("OnClick_PlayBtn"));
+  driver().Press("PlayStoryLevelClicked");
+  EXPECT_EQ(Scenes::ActiveName(), SceneName::kStoryLevel);
+
+  PlayerData::CurrentStoryLevel.Set(2);
+  RestartInMenuAt(At(2027, 1, 1));
+  EXPECT_FALSE(CanPress("PlayStoryLevelClicked"));
+  driver().Press("OnClick_PlayBtn");
+  EXPECT_EQ(Scenes::ActiveName(), SceneName::kGame);
+  EXPECT_EQ(PlayerData::CurrentLevel.Get(), 10);
 }
 
 TEST_F(HubTest, TheDeveloperFieldTakesOnlyALevelThatExists) {
@@ -96,7 +105,7 @@ TEST_F(HubTest, EveryTextFitsInEveryLanguageAndShape) {
   for (const PixelSize size : {PixelSize{540, 1260}, {540, 960}, {720, 960}}) {
     Restart(size);
     EnterMenu();
-    for (const auto& [key, panel] : Hub()._panels) panel->SetActive(true);
+    for (const auto& layer : Hub().object().Children()) layer->SetActive(true);
     driver().Step();
     // Whatever any state could show, all at once.
     for (const Ref<UIRect>& rect : Hub().object().AllInChildren<UIRect>(true)) rect->object().SetActive(true);

@@ -74,7 +74,9 @@ TEST_F(ProfileAndSettingsTest, OpensOnlyAWebPrivacyLink) {
   }
   EXPECT_THAT(links->opened, testing::ElementsAre("https://example.com/privacy"));
   EXPECT_TRUE(AdsManager::instance->isShowingFullScreenAd);
-  driver().Wait(2);
+  // Leaving the page must not keep app-open ads away for good.
+  Press("OnClick_HomeBtn");
+  driver().Wait(1);
   EXPECT_FALSE(AdsManager::instance->isShowingFullScreenAd);
 }
 

@@ -18,7 +18,7 @@ TEST(UrlTest, OnlyPlainWebAddressesAreWebLinks) {
 }
 
 TEST(UrlTest, EscapesAllButUnreservedCharacters) {
-  EXPECT_EQ(EscapeUrl("Level: 42\nA+z&=/é-_.~"), "Level%3A%2042%0AA%2Bz%26%3D%2F%C3%A9-_.~");
+  EXPECT_EQ(EscapeURL("Level: 42\nA+z&=/é-_.~"), "Level%3A%2042%0AA%2Bz%26%3D%2F%C3%A9-_.~");
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ void MenuUIHandler::PlayStoryLevelClicked() {
 void MenuUIHandler::OnCreate() {
   mainProfileAvatarImage->sprite = PicturePicker::StoredSprite(*avatarButtonContainer, PlayerData::SelectedAvatarKey);
   mainProfileFrameImage->sprite = PicturePicker::StoredSprite(*frameButtonContainer, PlayerData::SelectedFrameKey);
+  ListPanels();
+  coinCounter_ = object().Add<CoinCounter>();
+  coinCounter_->texts = {gameCoinText, shopCoinText};
 }
 
 void MenuUIHandler::OnEnable() {
@@ -51,7 +54,7 @@ void MenuUIHandler::OnStart() {
   const bool storyIsDue = StoryRule::Current().IsStoryDue();
   NormalPlayButton->SetActive(!storyIsDue);
   StoryPlayButton->SetActive(storyIsDue);
-  coinCounter->Show(PlayerData::CurrentPlayerCoins.Get());
+  coinCounter_->Show(PlayerData::CurrentPlayerCoins.Get());
   ShowLevelCaption();
   PlacePages();
   scaleTween = Tweens::Scale(*playBtn, 1.1f, 0.8f).Eased(Ease::InOutSine).BackAndForth();
@@ -62,9 +65,9 @@ void MenuUIHandler::ShowProgress() {
   for (long long shown = level; const Ref<Label>& text : AllLevelTexts) text->SetText(std::to_string(shown++));
   for (const MenuGameFeature& feature : menuFeaturesData) {
     const bool locked = level < feature.GameUnlockLevelNumber;
-    feature.LockImage->SetActive(locked);
-    feature.LockBar->SetActive(locked);
-    feature.GameFeatureBtn->interactable = !locked;
+    if (feature.LockImage) feature.LockImage->SetActive(locked);
+    if (feature.LockBar) feature.LockBar->SetActive(locked);
+    if (feature.GameFeatureBtn) feature.GameFeatureBtn->interactable = !locked;
   }
 }
 
@@ -74,7 +77,7 @@ void MenuUIHandler::ShowLevelCaption() {
 
 void MenuUIHandler::UpdateGameCoins(int targetCoins) {
   if (_isLogEnable) Log::Info("[MENUUIHANDLER_CS, Line Number: 112] Game Coins Added: {}", targetCoins);
-  coinCounter->CountTo(targetCoins);
+  coinCounter_->CountTo(targetCoins);
 }
 
 void MenuUIHandler::IncreaseHintCount(HintType type) {

@@ -10,8 +10,14 @@
 
 namespace Boltrix3D {
 
-enum class MenuPanel { Home, Shop, Reward, Setting };
-enum class MenuFeatureType { DailyReward, TreasureBox, EndlessTreasure, PiggyBank, FreeGift };
+enum class MenuPanel { Home = 0, Shop = 1, Reward = 2, Setting = 3 };
+enum class MenuFeatureType {
+  DailyReward = 0,
+  PiggyBank = 1,
+  DailyRewardTreasure = 2,
+  EndlessTreasure = 3,
+  DailyLoot = 4
+};
 
 // A way into a feature that opens at a certain main level.
 struct MenuGameFeature {
@@ -29,7 +35,7 @@ class MenuUIHandler : public Component {
   bool _isLogEnable = false;
   std::vector<MenuGameFeature> menuFeaturesData;
   std::vector<Ref<Label>> AllLevelTexts;  // the level path, from the current level on
-  Ref<CoinCounter> coinCounter;
+  Ref<Label> gameCoinText, shopCoinText;
   Ref<Label> levelIndexText;
   Ref<Object> frameButtonContainer, avatarButtonContainer;
   Ref<Image> mainProfileAvatarImage, mainProfileFrameImage;
@@ -42,9 +48,12 @@ class MenuUIHandler : public Component {
   void PlayStoryLevelClicked();
 
   // ---- Pop-up panels: MenuUIHandlerPanels.cpp
-  std::map<MenuPanels, Ref<Object>> _panels;
+  Ref<Object> settingsPanel, profilePanel, dailyRewardsPanel, dailyRewardsSuccessPanel, languageLocalizationPanel;
+  Ref<Object> piggyBankPanel, dailyRewardTreasurePanel, endlessTreasurePanel, endlessTreasureSuccessPanel;
+  Ref<Object> dailyLootPanel;
   float _showDuration = 0.3f;
   Ease _showEase = Ease::OutBack;
+  Ease _closeEase = Ease::InBack;  // of the notice below; panels close at once
 
   void EnablePanel(MenuPanels key);
   void EnablePanelExclusive(MenuPanels key);
@@ -68,6 +77,7 @@ class MenuUIHandler : public Component {
   Ref<UIRect> homePanel, shopPanel, rewardPanel, settingPanel;
   Ref<Object> HomeImg, ShopImg, SettingImg, RewardImg;  // the tabs' highlights
   MenuPanel currentPanel = MenuPanel::Home;
+  Vec2 centerPos{0};
 
   // Ignored while a slide is running.
   void TransitionTo(MenuPanel target);
@@ -93,11 +103,18 @@ class MenuUIHandler : public Component {
   void UpdateGameCoins(int targetCoins);
   void IncreaseHintCount(HintType type);
 
+  Ref<CoinCounter> coinCounter_;
   Tween scaleTween;
 
-  void PlacePages() const;
+  void ListPanels();
+
+  std::map<MenuPanels, Ref<Object>> _panels;
+
+  void PlacePages();
+  void UpdateScreenPositions();
   void HighlightTab() const;
 
+  Vec2 offLeft{0}, offRight{0};
   bool isTransitioning = false;
 
   void ShowCopiedNotice() const;

@@ -12,14 +12,13 @@ void MenuUIHandler::TransitionTo(MenuPanel target) {
   UIRect& newPage = GetPanel(target);
   HighlightTab();
 
-  // In canvas units: the screen's width in pixels would leave part of a page in sight on a small window.
-  const float width = newPage.Size().x;
-  const Vec2 entrance(target == MenuPanel::Home || target == MenuPanel::Shop ? -width : width, 0);
-  newPage.SetAnchoredPosition(entrance);
+  UpdateScreenPositions();
+  const bool fromLeft = target == MenuPanel::Home || target == MenuPanel::Shop;
+  newPage.SetAnchoredPosition(fromLeft ? offLeft : offRight);
   newPage.object().SetActive(true);
   Tween::Sequence(*this)
-      .Then(Tweens::AnchoredMove(oldPage, -entrance, panelAnimationDuration).Eased(Ease::OutCubic))
-      .With(Tweens::AnchoredMove(newPage, Vec2(0), panelAnimationDuration).Eased(Ease::OutCubic))
+      .Then(Tweens::AnchoredMove(oldPage, fromLeft ? offRight : offLeft, panelAnimationDuration).Eased(Ease::OutCubic))
+      .With(Tweens::AnchoredMove(newPage, centerPos, panelAnimationDuration).Eased(Ease::OutCubic))
       .OnComplete([this, left = Ref(oldPage)] {
         left->object().SetActive(false);
         isTransitioning = false;
@@ -35,10 +34,21 @@ UIRect& MenuUIHandler::GetPanel(MenuPanel page) const {
   }
 }
 
-void MenuUIHandler::PlacePages() const {
+void MenuUIHandler::PlacePages() {
+  UpdateScreenPositions();
+  homePanel->SetAnchoredPosition(centerPos);
+  shopPanel->SetAnchoredPosition(offLeft);
+  rewardPanel->SetAnchoredPosition(offRight);
+  settingPanel->SetAnchoredPosition(offRight);
   for (const MenuPanel page : {MenuPanel::Home, MenuPanel::Shop, MenuPanel::Reward, MenuPanel::Setting})
     GetPanel(page).object().SetActive(page == currentPanel);
   HighlightTab();
+}
+
+void MenuUIHandler::UpdateScreenPositions() {
+  // In canvas units: the screen's width in pixels would leave part of a page in sight on a small window.
+  offRight = {homePanel->Size().x, 0};
+  offLeft = -offRight;
 }
 
 void MenuUIHandler::HighlightTab() const {

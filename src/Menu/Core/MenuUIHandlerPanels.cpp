@@ -5,6 +5,19 @@
 
 namespace Boltrix3D {
 
+void MenuUIHandler::ListPanels() {
+  _panels = {{MenuPanels::SettingPanel, settingsPanel},
+             {MenuPanels::ProfilePanel, profilePanel},
+             {MenuPanels::DailyRewardPanel, dailyRewardsPanel},
+             {MenuPanels::DailyRewardSuccessPanel, dailyRewardsSuccessPanel},
+             {MenuPanels::LanguageLocalizationPanel, languageLocalizationPanel},
+             {MenuPanels::PiggyBankPanel, piggyBankPanel},
+             {MenuPanels::DailyRewardTreasurePanel, dailyRewardTreasurePanel},
+             {MenuPanels::EndlessTreasurePanel, endlessTreasurePanel},
+             {MenuPanels::EndlessTreasureSuccessPanel, endlessTreasureSuccessPanel},
+             {MenuPanels::DailyLootPanel, dailyLootPanel}};
+}
+
 void MenuUIHandler::EnablePanel(MenuPanels key) {
   if (!_panels.contains(key)) return;
   Object& panel = *_panels[key];

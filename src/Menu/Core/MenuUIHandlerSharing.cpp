@@ -30,7 +30,7 @@ void MenuUIHandler::ShowCopiedNotice() const {
   Tween::Sequence(notice)
       .Then(Tweens::Scale(notice, 1, _showDuration).Eased(_showEase))
       .ThenWait(2)
-      .Then(Tweens::Scale(notice, 0, _showDuration).Eased(Ease::InBack))
+      .Then(Tweens::Scale(notice, 0, _showDuration).Eased(_closeEase))
       .OnComplete([&notice] { notice.SetActive(false); });
 }
 

@@ -76,7 +76,7 @@ void DailyGiftboxPanel::OnStart() {
 
 void DailyGiftboxPanel::DrawTiers() {
   selectedRewardIndices.clear();
-  std::vector<int> pool(dailyBonusReward.rewardData.size());
+  std::vector<int> pool(AllTiers().size());
   if (std::ssize(pool) < kTiersADay)
     return Log::Error("Not enough rewards defined in DailyBonusReward! Need at least 4 rewards in rewardData list.");
   std::iota(pool.begin(), pool.end(), 0);
@@ -89,7 +89,7 @@ void DailyGiftboxPanel::LoadTiers() {
   std::istringstream parts(kTodaysTiers.Get());
   for (std::string part; std::getline(parts, part, ',');) {
     const int index = ParseWholeNumber(part).value_or(-1);
-    if (index >= 0 && index < std::ssize(dailyBonusReward.rewardData)) selectedRewardIndices.push_back(index);
+    if (index >= 0 && index < std::ssize(AllTiers())) selectedRewardIndices.push_back(index);
   }
 }
 
@@ -101,7 +101,7 @@ void DailyGiftboxPanel::SaveProgress() const {
 void DailyGiftboxPanel::BuildCards() {
   using enum DailyTreasureRewardView::State;
   for (int i = 0; i < std::min(std::ssize(rewardPanels), std::ssize(selectedRewardIndices)); ++i) {
-    const DailyRewardDayData& tier = dailyBonusReward.rewardData[selectedRewardIndices[i]];
+    const DailyRewardDayData& tier = AllTiers()[selectedRewardIndices[i]];
     const DailyTreasureRewardView& card = *rewardPanels[i];
     card.Show(i + 1, tier, claimedAd, i < currentRewardIndex ? Claimed : i == currentRewardIndex ? Current : Locked);
     card.watchAdBtn->clicked.Unsubscribe(*this);

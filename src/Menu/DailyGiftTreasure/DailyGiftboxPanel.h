@@ -9,7 +9,7 @@ class DailyGiftboxPanel : public Component {
  public:
   static constexpr int kTiersADay = 4;
 
-  DailyBonusReward dailyBonusReward;
+  DailyTreausreboxReward dailyTreausreboxRewards;
   std::vector<Ref<DailyTreasureRewardView>> rewardPanels;
 
   // Counts and pays even if the panel has closed meanwhile.
@@ -17,6 +17,9 @@ class DailyGiftboxPanel : public Component {
 
  private:
   void OnStart() override;
+  const std::vector<DailyRewardDayData>& AllTiers() const {
+    return dailyTreausreboxRewards.dailyBonusReward.rewardData;
+  }
   void DrawTiers();
   void LoadTiers();
   void SaveProgress() const;

@@ -56,27 +56,29 @@ void DailyGiftboxPanel_Small::OnWatchAdClicked() {
 void DailyGiftboxPanel_Small::OnAdWatchedSuccessfully() {
   kAdsWatched.Set(++claimedAd);
   const auto& entries = bonusRewardSmall.rewardData;
-  unpaid_ = entries.at(Random::Below(static_cast<int>(entries.size()))).dailyBoonusRewardDatas.front();
+  _currentDataSmall = entries.at(Random::Below(static_cast<int>(entries.size())));
+  const DailyBoonusRewardData_Small& reward = _currentDataSmall.dailyBoonusRewardDatas.front();
   claimPanel->SetActive(true);
-  claimImage->sprite = unpaid_->icon;
-  claimRewardAmount->SetText(unpaid_->amountRewardText);
+  claimImage->sprite = reward.icon;
+  claimRewardAmount->SetText(reward.amountRewardText);
   claimAdClicked->interactable = true;
   SetUpTreasurePopup();
   Host::services().analytics->LogEvent("treasure_received",
                                        {{"level_number", std::to_string(PlayerData::CurrentLevel.Get())},
-                                        {"reward_type", std::string(NameOf(unpaid_->type))},
+                                        {"reward_type", std::string(NameOf(reward.type))},
                                         {"app_version", Host::services().settings.version}});
 }
 
 void DailyGiftboxPanel_Small::ClaimBtnClicked() {
-  const std::optional<DailyBoonusRewardData_Small> reward = std::exchange(unpaid_, std::nullopt);
-  if (!reward) return;
+  const DailyRewardDayData_Small drawn = std::exchange(_currentDataSmall, {});
+  if (drawn.dailyBoonusRewardDatas.empty()) return;
+  const DailyBoonusRewardData_Small& reward = drawn.dailyBoonusRewardDatas.front();
   claimAdClicked->interactable = false;
-  RewardAnimation::Instance->PlayRewardAnimation(reward->amount, reward->type);
-  if (PlayerData::StockOf(reward->type)) {
-    ActionManager::IncreaseHintCountAction.Raise(reward->type);
+  RewardAnimation::Instance->PlayRewardAnimation(reward.amount, reward.type);
+  if (PlayerData::StockOf(reward.type)) {
+    ActionManager::IncreaseHintCountAction.Raise(reward.type);
   } else {
-    Wallet::AddCoins(reward->amount);
+    Wallet::AddCoins(reward.amount);
   }
   StartRoutine(Extension::WaitAndCall(kClaimPanelLingers, [this] { claimPanel->SetActive(false); }));
 }

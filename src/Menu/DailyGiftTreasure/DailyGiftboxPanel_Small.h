@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -35,8 +33,8 @@ class DailyGiftboxPanel_Small : public Component {
   void OnAdWatchedSuccessfully();
   void ClaimBtnClicked();
 
-  int limitAd = 0, claimedAd = 0;                      // today's
-  std::optional<DailyBoonusRewardData_Small> unpaid_;  // drawn, and not claimed yet
+  int limitAd = 0, claimedAd = 0;              // today's
+  DailyRewardDayData_Small _currentDataSmall;  // drawn; empty again once it is paid
 };
 
 }  // namespace Boltrix3D

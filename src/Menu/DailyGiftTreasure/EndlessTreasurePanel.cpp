@@ -28,7 +28,7 @@ const Sprite& EndlessTreasurePanel::GetRewardItemSpriteBasedOnType(HintType type
 
 void EndlessTreasurePanel::OnClick_CollectButton() {
   if (treasureShowData.rewardItems.empty() || std::exchange(awaitingConfirmation_, true)) return;
-  const EndlessTreasureRewardItem& slot = *allEndlessTreasureRewardItems.front();
+  const EndlessTreasureRewardItem& slot = *currentEndlessTreasureRewardItem;
   const RewardItem item = slot.rewardItem;
   if (item.rewardType == HintType::Coins || item.rewardType == HintType::None) Wallet::AddCoins(item.rewardCount);
   item.AddToStock();
@@ -45,12 +45,13 @@ void EndlessTreasurePanel::OnClick_GetItButton() {
   advanced.Raise();
 }
 
-void EndlessTreasurePanel::FillSlots() const {
+void EndlessTreasurePanel::FillSlots() {
   const std::vector<RewardItem>& items = treasureShowData.rewardItems;
   if (items.empty()) return;
   const std::size_t position = Position();
   for (int slot = 0; slot < std::ssize(allEndlessTreasureRewardItems); ++slot)
     allEndlessTreasureRewardItems[slot]->InitializeRewardItem(items[(position + slot) % items.size()], slot);
+  currentEndlessTreasureRewardItem = allEndlessTreasureRewardItems.front();
 }
 
 }  // namespace Boltrix3D

@@ -24,8 +24,9 @@ class EndlessTreasurePanel : public Component {
 
  private:
   void OnStart() override { FillSlots(); }
-  void FillSlots() const;
+  void FillSlots();
 
+  Ref<EndlessTreasureRewardItem> currentEndlessTreasureRewardItem;
   bool awaitingConfirmation_ = false;
 };
 

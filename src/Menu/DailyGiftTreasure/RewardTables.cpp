@@ -8,7 +8,7 @@ namespace {
 
 std::vector<DailyBoonusRewardData> ReadRewards(const JsonField& row, std::size_t most) {
   std::vector<DailyBoonusRewardData> rewards;
-  for (const JsonField& reward : row["rewards"].Items(1, most)) {
+  for (const JsonField& reward : row["dailyBoonusRewardDatas"].Items(1, most)) {
     reward.AllowOnly({"icon", "type", "amount", "amountRewardText"});
     const std::optional<JsonField> text = reward.Find("amountRewardText");
     rewards.push_back({Sprite::Named(reward["icon"].Text()), ReadHintType(reward["type"]), ReadAmount(reward["amount"]),

@@ -28,6 +28,10 @@ struct DailyBonusReward {
   static DailyBonusReward Load();
 };
 
+struct DailyTreausreboxReward {
+  DailyBonusReward dailyBonusReward;
+};
+
 using DailyBoonusRewardData_Small = DailyBoonusRewardData;
 
 struct DailyRewardDayData_Small {

@@ -8,7 +8,6 @@ namespace Boltrix3D {
 
 namespace {
 
-constexpr float kSlideSeconds = 0.3f;
 constexpr MenuBottomBar kTabs[] = {MenuBottomBar::Home, MenuBottomBar::Shop, MenuBottomBar::Reward,
                                    MenuBottomBar::Setting};
 
@@ -21,7 +20,7 @@ void BottomBarHandler::HandleCurrentActiveBar(MenuBottomBar tab) {
   const float x = ButtonOf(tab)->object().Require<UIRect>().AnchoredPosition().x;
   // A slide to where it already stands would only swallow the next press.
   if (indicator.AnchoredPosition().x == x) return;
-  slide_ = Tweens::AnchoredMove(indicator, Tweens::kX, x, kSlideSeconds).Eased(Ease::OutQuint);
+  slide_ = Tweens::AnchoredMove(indicator, Tweens::kX, x, _animationDuration).Eased(Ease::OutQuint);
 }
 
 void BottomBarHandler::OnEnable() {

@@ -23,6 +23,8 @@ class BottomBarHandler : public Component {
   void OnDisable() override;
   const Ref<Button>& ButtonOf(MenuBottomBar tab) const;
 
+  static constexpr float _animationDuration = 0.3f;
+
   Tween slide_;
 };
 

@@ -35,7 +35,7 @@ void PicturePicker::Save() const {
 }
 
 void PicturePicker::SetShown(bool shown) const {
-  container->SetActive(shown);
+  view->SetActive(shown);
   tab->object().Require<Image>().color.a = shown ? 1 : 0;
 }
 

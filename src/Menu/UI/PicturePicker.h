@@ -9,8 +9,9 @@ namespace Boltrix3D {
 // One half of the profile: the avatar, or the frame.
 struct PicturePicker {
   IntPreference stored;
+  Ref<Object> view;       // holds the container
   Ref<Object> container;  // child i is the button of picture i; its Image's first child is the selection mark
-  Ref<Button> tab;        // its Image shows while the container does
+  Ref<Button> tab;        // its Image shows while the view does
   Ref<Image> preview;
   Ref<Image> homeImage;
   int pending = 0;

@@ -38,7 +38,7 @@ void PiggyBankManager::Refresh() const {
   currentPiggyBankCoinsText->SetText(std::to_string(shown));
   piggySlider->SetValue(static_cast<float>(shown) / _bankLimit);
   breakButton->interactable = IsFull();
-  breakButtonFade->alpha = IsFull() ? 1 : 150 / 255.0f;
+  breakButtonObjImage->color.a = breakButtonText->color.a = IsFull() ? 1 : 150 / 255.0f;
 }
 
 }  // namespace Boltrix3D

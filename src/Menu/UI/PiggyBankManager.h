@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/Effects/ParticleAnimation.h"
-#include "Engine/Render/AlphaGroup.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
 
@@ -18,7 +18,8 @@ class PiggyBankManager : public Component {
   Ref<Slider> piggySlider;
   Ref<Label> coinText, currentPiggyBankCoinsText;
   Ref<Button> breakButton;
-  Ref<AlphaGroup> breakButtonFade;
+  Ref<Image> breakButtonObjImage;
+  Ref<Label> breakButtonText;
   Ref<Object> wholeBank, brokenBank;  // the broken one shows from a break until the panel closes
 
   void BreakPiggyBank();

@@ -1,6 +1,7 @@
 #include "Menu/UI/ProfilePanel.h"
 
 #include "Core/ActionManager.h"
+#include "Core/PlayerData.h"
 #include "Core/SoundHandler.h"
 
 namespace Boltrix3D {
@@ -11,8 +12,8 @@ void ProfilePanel::OnClickEdit() {
 }
 
 void ProfilePanel::OnClickSave() {
-  avatar.Save();
-  frame.Save();
+  avatar_.Save();
+  frame_.Save();
   PlayerData::PlayerName.Set(nameInputField->Text());
   OnClickCloseProfilePanel();
 }
@@ -22,15 +23,22 @@ void ProfilePanel::OnClickCloseProfilePanel() {
   ActionManager::DisableMenuPanelAction.Raise(MenuPanels::ProfilePanel);
 }
 
+void ProfilePanel::OnCreate() {
+  avatar_ = {PlayerData::SelectedAvatarKey, avataerScrollView, avatarButtonContainer, avatarButton, profileAvatarImage,
+             mainProfileAvatarImage};
+  frame_ = {PlayerData::SelectedFrameKey, frameScrollView, frameButtonContainer, frameButton, profileFrameImage,
+            mainProfileFrameImage};
+}
+
 void ProfilePanel::OnEnable() {
-  avatar.Load();
-  frame.Load();
+  avatar_.Load();
+  frame_.Load();
   nameInputField->SetText(PlayerData::PlayerName.Get());
 }
 
 void ProfilePanel::OnStart() {
-  ShowOnly(avatar);
-  for (PicturePicker* picker : {&avatar, &frame}) {
+  ShowOnly(avatar_);
+  for (PicturePicker* picker : {&avatar_, &frame_}) {
     picker->BindButtons(*this);
     picker->tab->OnClick(*this, [this, picker] {
       SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
@@ -40,8 +48,8 @@ void ProfilePanel::OnStart() {
 }
 
 void ProfilePanel::ShowOnly(const PicturePicker& picker) const {
-  avatar.SetShown(&picker == &avatar);
-  frame.SetShown(&picker == &frame);
+  avatar_.SetShown(&picker == &avatar_);
+  frame_.SetShown(&picker == &frame_);
 }
 
 }  // namespace Boltrix3D

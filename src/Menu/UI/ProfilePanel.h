@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/PlayerData.h"
 #include "Engine/UI/TextInput.h"
 #include "Menu/UI/PicturePicker.h"
 
@@ -9,17 +8,24 @@ namespace Boltrix3D {
 // Lets the player choose an avatar, a frame and a name. Nothing is kept unless it is saved.
 class ProfilePanel : public Component {
  public:
-  PicturePicker avatar{PlayerData::SelectedAvatarKey}, frame{PlayerData::SelectedFrameKey};
+  Ref<Object> avataerScrollView, frameScrollView;
+  Ref<Button> avatarButton, frameButton;  // the tabs
   Ref<TextInput> nameInputField;
+  Ref<Image> profileAvatarImage, profileFrameImage;
+  Ref<Image> mainProfileAvatarImage, mainProfileFrameImage;  // on the home page
+  Ref<Object> avatarButtonContainer, frameButtonContainer;
 
   void OnClickEdit();
   void OnClickSave();
   void OnClickCloseProfilePanel();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void ShowOnly(const PicturePicker& picker) const;
+
+  PicturePicker avatar_, frame_;
 };
 
 }  // namespace Boltrix3D

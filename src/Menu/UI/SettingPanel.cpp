@@ -28,7 +28,7 @@ void SettingPanel::OnSupportButtonClick() {
   const std::string body = fmt::format("App Version: {}\nOS: {}\nDevice: {}\nLevel: {}\n", services.settings.version,
                                        device.operatingSystem, device.model, PlayerData::CurrentLevel.Get());
   const std::string link =
-      fmt::format("mailto:{}?subject={}&body={}", _supportEmail, EscapeUrl(_emailSubject), EscapeUrl(body));
+      fmt::format("mailto:{}?subject={}&body={}", _supportEmail, EscapeURL(_emailSubject), EscapeURL(body));
   OpenOutsideScreen(*this, [&] { services.links->Open(link); });
 }
 

@@ -61,10 +61,10 @@ void BuildClaimButtons(Object& card, DailyRewardPanel& panel) {
 
 void BuildDailyRewardPanel(Object& canvas, MenuUIHandler& hub) {
   const Popup popup(canvas, "DailyRewardPanel", Entry("Daily_title"), {980, 1450});
-  hub._panels[MenuPanels::DailyRewardPanel] = popup.root;
+  hub.dailyRewardsPanel = popup.root;
   auto& panel = popup.root.Add<DailyRewardPanel>();
   panel.dailyRewards = DailyReward::LoadTable();
-  Text(popup.card, Entry("Daily_blurb"), FromTop(0, 160, 860, 90), Theme::kBody.Sized(40));
+  DailyBlurb(popup.card, "Daily_blurb", [&panel] { return !panel.collectBtn->interactable; });
 
   Object& grid = Group(popup.card, "Days", FromTop(0, 385, 0, 0));
   const int days = static_cast<int>(panel.dailyRewards.size());
@@ -75,7 +75,7 @@ void BuildDailyRewardPanel(Object& canvas, MenuUIHandler& hub) {
   popup.AddCloseButton("OnClick_ClosePanelButton").OnClick(panel, &DailyRewardPanel::OnClick_ClosePanelButton);
 
   const PrizePopup success(canvas, "DailyRewardSuccessPanel", "OnClick_GetItButton", Entry("Prize_got_it"));
-  hub._panels[MenuPanels::DailyRewardSuccessPanel] = success.root;
+  hub.dailyRewardsSuccessPanel = success.root;
   panel.successPanelMiddleRewardImageContainer = RewardIcons(success.stage, At(0, 0, 780, 0), 340);
   success.button.OnClick(panel, &DailyRewardPanel::OnClick_GetItButton);
 }

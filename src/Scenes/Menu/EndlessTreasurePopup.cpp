@@ -1,5 +1,5 @@
-#include "Core/UI/Entrances/GridListAnimator.h"
 #include "Core/UI/Sway.h"
+#include "Engine/Tween/Tweens.h"
 #include "Menu/DailyGiftTreasure/EndlessTreasurePanel.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
@@ -24,7 +24,7 @@ Vec2 PlaceOf(int slot) {
 EndlessTreasureRewardItem& BuildSlot(Object& track, EndlessTreasurePanel& panel, int index) {
   const bool isFirst = index == 0;
   const Vec2 place = PlaceOf(index);
-  Image& tile = Picture(track, "ui/button-violet", At(place.x, place.y, 370, 356));
+  Image& tile = Picture(Group(track, "Slot", At(place.x, place.y, 370, 356)), "ui/button-violet");
   auto& slot = tile.object().Add<EndlessTreasureRewardItem>();
   slot.endlessTreasurePanelRef = panel;
   slot.rewardItemBG = tile;
@@ -38,11 +38,27 @@ EndlessTreasureRewardItem& BuildSlot(Object& track, EndlessTreasurePanel& panel,
   return slot;
 }
 
+// Every prize has just moved up by one slot: show it coming from where it was.
+void SlideOn(const EndlessTreasurePanel& panel) {
+  constexpr float kSeconds = 0.35f;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    UIRect& tile = panel.allEndlessTreasureRewardItems[slot]->rewardItemBG->rect();
+    Tween::KillAll(tile.object());
+    if (slot + 1 < kSlots) {
+      tile.SetAnchoredPosition(PlaceOf(slot + 1) - PlaceOf(slot));
+      Tweens::AnchoredMove(tile, Vec2(0), kSeconds).Eased(Ease::InOutCubic);
+    } else {
+      tile.object().SetLocalScale(0);
+      Tweens::Scale(tile.object(), 1, kSeconds).Eased(Ease::OutBack).Delayed(kSeconds / 2);
+    }
+  }
+}
+
 // From the slot before to this one.
 void BuildArrow(Object& parent, int slot) {
   const Vec2 way = glm::normalize(PlaceOf(slot) - PlaceOf(slot - 1)),
              middle = (PlaceOf(slot) + PlaceOf(slot - 1)) / 2.0f;
-  Object& arrow = Picture(parent, "rewards/track-arrow", At(middle.x, middle.y + 8, 92, 92)).object();
+  Object& arrow = Picture(Group(parent, "Arrow", At(middle.x, middle.y + 8, 92, 92)), "rewards/track-arrow").object();
   arrow.SetLocalRotation(TurnAbout(kForward, glm::degrees(std::atan2(way.y, way.x))));
   arrow.Add<Sway>(Sway::Motion{.travel = way * 6.0f, .seconds = 1.2f, .phase = static_cast<float>(slot) * -0.15f});
 }
@@ -51,7 +67,7 @@ void BuildArrow(Object& parent, int slot) {
 
 void BuildEndlessTreasurePanel(Object& canvas, MenuUIHandler& hub) {
   const Popup popup(canvas, "EndlessTreasurePanel", Entry("Endless_title"), {940, 1470}, Hue::Blue);
-  hub._panels[MenuPanels::EndlessTreasurePanel] = popup.root;
+  hub.endlessTreasurePanel = popup.root;
   auto& panel = popup.root.Add<EndlessTreasurePanel>();
   panel.treasureShowData = EndlessTreasureData::Load();
   panel.currentActiveItemSprite = Sprite::Named(Theme::InHue("ui/button", Hue::Orange));
@@ -60,7 +76,7 @@ void BuildEndlessTreasurePanel(Object& canvas, MenuUIHandler& hub) {
   panel.MagnetHintSprite = Sprite::Named(SpriteOfHint(HintType::MagnetHint));
   panel.ShuffleHintSprite = Sprite::Named(SpriteOfHint(HintType::HammerHint));
   panel.CoinsSprite = Sprite::Named(SpriteOfHint(HintType::Coins));
-  Text(popup.card, Entry("Endless_blurb"), FromTop(0, 160, 820, 90), Theme::kBody.Sized(40));
+  Blurb(popup.card, "Endless_blurb");
 
   constexpr Layout kFirstSlot = FromTop(0, 405, 0, 0);
   Object& track = Group(popup.card, "Track", kFirstSlot);
@@ -70,11 +86,12 @@ void BuildEndlessTreasurePanel(Object& canvas, MenuUIHandler& hub) {
     if (slot > 0) BuildArrow(arrows, slot);
   }
   AnimateGrid(track);
-  panel.advanced.Subscribe(track.Require<GridListAnimator>(), &GridListAnimator::AnimateList);
+  AnimateGrid(arrows);
+  panel.advanced.Subscribe(panel, [&panel] { SlideOn(panel); });
   popup.AddCloseButton("OnClick_CloseEndlessTreasureBtn").OnClick(hub, &MenuUIHandler::OnClick_CloseEndlessTreasureBtn);
 
   const PrizePopup success(canvas, "EndlessTreasureSuccessPanel", "OnClick_GetItButton", Entry("Prize_got_it"));
-  hub._panels[MenuPanels::EndlessTreasureSuccessPanel] = success.root;
+  hub.endlessTreasureSuccessPanel = success.root;
   panel.successPanelMiddleRewardImageContainer = RewardIcons(success.stage, At(0, 0, 780, 0), 312);
   success.button.OnClick(panel, &EndlessTreasurePanel::OnClick_GetItButton);
 }

@@ -21,23 +21,20 @@ struct Feature {
   std::string Key(std::string_view ending) const { return std::string(key).append(ending); }
 
   // Has `button` open the feature, and the two marks show until it is unlocked.
-  void Wire(MenuUIHandler& hub, Button& button, Object& lockImage, Object& lockBar) const {
-    button.OnClick(hub, handler);
-    hub.menuFeaturesData.push_back({type, lockImage, lockBar, button, unlockLevel});
-  }
+  void Wire(MenuUIHandler& hub, Button& button, Object& lockImage, Object& lockBar) const;
 };
 
 // In the order they open.
 inline constexpr std::array<Feature, 5> kFeatures{{
     {MenuFeatureType::DailyReward, 1, "menu/feature-daily", Hue::Blue, "Daily", "OnClick_DailyRewardBtn",
      &MenuUIHandler::OnClick_DailyRewardBtn},
-    {MenuFeatureType::TreasureBox, 6, "menu/feature-treasure", Hue::Orange, "Treasure",
+    {MenuFeatureType::DailyRewardTreasure, 6, "menu/feature-treasure", Hue::Orange, "Treasure",
      "OnClick_OpenDailyRewardTreasureBtn", &MenuUIHandler::OnClick_OpenDailyRewardTreasureBtn},
     {MenuFeatureType::EndlessTreasure, 10, "menu/feature-endless", Hue::Violet, "Endless",
      "OnClick_OpenEndlessTreasureBtn", &MenuUIHandler::OnClick_OpenEndlessTreasureBtn},
     {MenuFeatureType::PiggyBank, 15, "menu/feature-piggy", Hue::Green, "Piggy", "OnClick_PiggyBankBtn",
      &MenuUIHandler::OnClick_PiggyBankBtn},
-    {MenuFeatureType::FreeGift, DailyGiftboxPanel_Small::kFirstLevel, "menu/feature-gift", Hue::Yellow, "Gift",
+    {MenuFeatureType::DailyLoot, DailyGiftboxPanel_Small::kFirstLevel, "menu/feature-gift", Hue::Yellow, "Gift",
      "OnClick_OpenDailyLootBtn", &MenuUIHandler::OnClick_OpenDailyLootBtn},
 }};
 

@@ -29,7 +29,7 @@ void BuildWatchButton(Object& card, DailyGiftboxPanel_Small& gift) {
       PillButton(card, "OnWatchAdClicked", kButtonPlace, Hue::Green, "ui/icon-video", Entry("FreeCoins_watch"));
 
   gift.adLimitReachedText = Group(card, "LimitReached");
-  Text(*gift.adLimitReachedText, Entry("Gift_limit"), kCaptionPlace, Theme::kBody);
+  Text(*gift.adLimitReachedText, Entry("Rewards_tomorrow"), kCaptionPlace, Theme::kBody);
   Picture(Picture(*gift.adLimitReachedText, Theme::InHue("ui/button", Hue::Grey), kButtonPlace).object(),
           "ui/icon-check", At(0, 10, 90, 90));
   gift.adLimitReachedText->SetActive(false);
@@ -52,7 +52,7 @@ void BuildClaimPopup(Object& canvas, DailyGiftboxPanel_Small& gift) {
 
 void BuildFreeGiftPanel(Object& canvas, MenuUIHandler& hub, Object& attentionMark) {
   const Popup popup(canvas, "DailyLootPanel", Entry("Gift_title"), {900, 1310});
-  hub._panels[MenuPanels::DailyLootPanel] = popup.root;
+  hub.dailyLootPanel = popup.root;
   auto& gift = Object::Create("FreeGift").Add<DailyGiftboxPanel_Small>();
   gift.dailyGiftPanel = popup.root;
   gift.notification = attentionMark;

@@ -32,13 +32,13 @@ Object& BuildFeatureButton(Object& column, MenuUIHandler& hub, const Feature& fe
 
 // Returns the free gift's attention mark.
 Object& BuildFeatureButtons(Object& page, MenuUIHandler& hub) {
-  Object& left = Group(page, "Features", {Anchors::At(0, 0.705f), {130, 0}});
-  Object& right = Group(page, "Features", {Anchors::At(1, 0.705f), {-130, 0}});
+  Object& left = Group(page, "Features", {Anchors::At(0, 0.715f), {130, 0}});
+  Object& right = Group(page, "Features", {Anchors::At(1, 0.715f), {-130, 0}});
   Ref<Object> mark;
   for (int index = 0; const Feature& feature : kFeatures) {
     Object& tile = BuildFeatureButton(index % 2 == 0 ? left : right, hub, feature, index / 2);
     ++index;
-    if (feature.type == MenuFeatureType::FreeGift)
+    if (feature.type == MenuFeatureType::DailyLoot)
       mark = LivelyPicture(tile, "ui/badge-red", {Anchor::kTopRight, {-12, -10}, {68, 68}});
   }
   Text(*mark->FirstChild(), "!", At(0, 2, 50, 50), {.size = 42});

@@ -37,7 +37,7 @@ void BuildLandscape(Object& page, Vec2 balloon) {
   Plant(page, "menu/tree-pine", {-630, 600}, {170, 272});
   Windmill(page, {385, 560});
   Stand(page, "menu/hills-near", {0, -70}, {1444, 722});
-  Stand(page, "menu/workshop", {-350, 510}, {330, 300});
+  Stand(page, "menu/workshop", {-345, 500}, {300, 273});
   Stand(page, "menu/bush", {-205, 500}, {130, 76});
   Plant(page, "menu/tree-round", {470, 330}, {190, 254});
   Plant(page, "menu/tree-pine", {650, 290}, {180, 288});

@@ -9,16 +9,24 @@
 
 namespace Boltrix3D {
 
-// Shows a stand-in exactly while another object is switched off.
-class ShownUnless : public Component {
+// Shows an object exactly while a condition holds.
+class ShownWhile : public Component {
  public:
-  ShownUnless(Object& standIn, Object& other) : standIn_(standIn), other_(other) {}
+  ShownWhile(Object& shown, std::function<bool()> condition) : shown_(shown), condition_(std::move(condition)) {}
 
  private:
   void OnStart() override { OnLateUpdate(); }
-  void OnLateUpdate() override { standIn_->SetActive(!other_->IsActiveSelf()); }
+  void OnLateUpdate() override { shown_->SetActive(condition_()); }
 
-  Ref<Object> standIn_, other_;
+  Ref<Object> shown_;
+  std::function<bool()> condition_;
+};
+
+// Shows a stand-in exactly while another object is switched off.
+class ShownUnless : public ShownWhile {
+ public:
+  ShownUnless(Object& standIn, Object& other)
+      : ShownWhile(standIn, [other = Ref(other)] { return !other->IsActiveSelf(); }) {}
 };
 
 // Centres those of its object's children that are switched on, side by side.

@@ -4,6 +4,7 @@
 #include "Core/UI/Sway.h"
 #include "Engine/UI/ClipRect.h"
 #include "Scenes/Kit/Popup.h"
+#include "Scenes/Menu/LayoutAids.h"
 
 namespace Boltrix3D::Kit {
 
@@ -48,6 +49,16 @@ Label& NumberedText(Object& parent, std::string key, int number, const Layout& l
   Label& label = Text(parent, "", layout, style);
   label.object().Add<LocalizedLabel>(std::move(key), " " + std::to_string(number));
   return label;
+}
+
+Label& Blurb(Object& card, std::string key) {
+  return Text(card, Entry(std::move(key)), FromTop(0, 160, 860, 90), Theme::kBody.Sized(40));
+}
+
+void DailyBlurb(Object& card, std::string key, std::function<bool()> isDoneForToday) {
+  Object& farewell = Blurb(card, "Rewards_tomorrow").object();
+  card.Add<ShownWhile>(farewell, std::move(isDoneForToday));
+  card.Add<ShownUnless>(Blurb(card, std::move(key)).object(), farewell);
 }
 
 Image& RewardIcon(Object& parent, std::string_view sprite, const Layout& layout, const std::string& amount) {

@@ -35,6 +35,11 @@ Object& LivelyPicture(Object& parent, std::string_view sprite, const Layout& lay
 // An entry and a number, like "Day 3".
 Label& NumberedText(Object& parent, std::string key, int number, const Layout& layout, const TextStyle& style);
 
+// The line under a pop-up's title.
+Label& Blurb(Object& card, std::string key);
+// One that bids the player come back tomorrow while `isDoneForToday`.
+void DailyBlurb(Object& card, std::string key, std::function<bool()> isDoneForToday);
+
 // An icon with its amount across its foot. The label is the image's only child.
 Image& RewardIcon(Object& parent, std::string_view sprite, const Layout& layout, const std::string& amount);
 // Shows such icons, of that size.

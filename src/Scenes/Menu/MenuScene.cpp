@@ -29,7 +29,7 @@ void BuildLanguagePanel(Object& canvas, MenuUIHandler& hub, Label& versionText) 
   const LanguagePanel language(canvas);
   language.handler.versionText = versionText;
   language.save.OnClick(hub, &MenuUIHandler::OnClick_SaveButtonLocalization);
-  hub._panels[MenuPanels::LanguageLocalizationPanel] = language.root;
+  hub.languageLocalizationPanel = language.root;
 }
 
 // The balance stays bright while a panel pays into it; the bar's button stays out of reach behind the panel.
@@ -50,8 +50,7 @@ void BuildMenuScene() {
   Object& header = SafeGroup(canvas, "Header");
   BuildProfileButton(header, hub);
   const CoinBar coinBar(header, kCoinBarPlace);
-  hub.coinCounter = canvas.Add<CoinCounter>();
-  hub.coinCounter->texts = {coinBar.amount};
+  hub.gameCoinText = coinBar.amount;
   RewardFlightTo(coinBar.coin);
 
   Object& giftAttentionMark = BuildHomePage(pages, hub);

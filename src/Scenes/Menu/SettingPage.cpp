@@ -53,7 +53,9 @@ Label& BuildSettingPage(Object& pages, MenuUIHandler& hub) {
                       Color::Hex(0x3f86e8));
   hub.settingPanel = page.root.Require<UIRect>();
   BuildGears(page.wall);
-  auto& settings = page.root.Add<SettingPanel>();
+  hub.settingsPanel = page.body;
+  // Off the page, whose sliding away would stop the routine that allows app-open ads again after a link.
+  auto& settings = Object::Create("Settings").Add<SettingPanel>();
   settings._supportEmail = Host::services().settings.supportMail;
 
   Object& switches = Picture(page.body, "ui/card", AtHeight(0.85f, 900, 380)).object();

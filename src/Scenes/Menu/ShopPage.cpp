@@ -62,7 +62,7 @@ void BuildShopPage(Object& pages, MenuUIHandler& hub, Object& coin) {
                       Color::Hex(0xf09a4e));
   hub.shopPanel = page.root.Require<UIRect>();
   Picture(page.wall, "panels/shop-awning", {Anchor::kTopEdge, {0, -105}, {0, 230}});
-  hub.coinCounter->texts.push_back(BuildShopkeeper(Shelf(page.body, 0.835f, 420)));
+  hub.shopCoinText = BuildShopkeeper(Shelf(page.body, 0.835f, 420));
 
   Object& middle = Shelf(page.body, 0.495f, 340);
   const FreeCoinsOffer offer = BuildFreeCoinsOffer(middle, FromBottom(0, 160, 920, 330));

@@ -1,5 +1,6 @@
 #include "Menu/DailyGiftTreasure/DailyGiftboxPanel.h"
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/PopIn.h"
 #include "Scenes/Kit/Popup.h"
 #include "Scenes/Menu/MenuKit.h"
 #include "Scenes/Menu/MenuParts.h"
@@ -37,7 +38,7 @@ DailyTreasureRewardView& BuildTierCard(Object& list, int index) {
   view.buttonNormalSprite = Sprite::Named(Theme::InHue("ui/button", Hue::Green));
   view.buttonGreySprite = Sprite::Named(Theme::InHue("ui/button", Hue::Grey));
   view.claimedBtn = Picture(card, "rewards/claimed-stamp", At(kButtonPlace.position.x, 0, 160, 160)).object();
-
+  for (const Ref<Object>& mark : {view.openChest, view.tickObj, view.claimedBtn}) mark->Add<PopIn>(0.4f);
   return view;
 }
 
@@ -45,10 +46,10 @@ DailyTreasureRewardView& BuildTierCard(Object& list, int index) {
 
 void BuildTreasureBoxPanel(Object& canvas, MenuUIHandler& hub) {
   const Popup popup(canvas, "DailyRewardTreasurePanel", Entry("Treasure_title"), {990, 1470}, Hue::Orange);
-  hub._panels[MenuPanels::DailyRewardTreasurePanel] = popup.root;
+  hub.dailyRewardTreasurePanel = popup.root;
   auto& panel = popup.root.Add<DailyGiftboxPanel>();
-  panel.dailyBonusReward = DailyBonusReward::Load();
-  Text(popup.card, Entry("Treasure_blurb"), FromTop(0, 160, 880, 90), Theme::kBody.Sized(40));
+  panel.dailyTreausreboxRewards.dailyBonusReward = DailyBonusReward::Load();
+  DailyBlurb(popup.card, "Treasure_blurb", [&panel] { return panel.rewardPanels.back()->claimedBtn->IsActiveSelf(); });
 
   constexpr float kFirstDown = 365, kTrackLength = kPitch * (DailyGiftboxPanel::kTiersADay - 1);
   Capsule(popup.card, Color::Hex(0xe3c595), FromTop(kTrackX, kFirstDown + kTrackLength / 2, 22, kTrackLength));
