@@ -27,6 +27,18 @@ Screw& ScrewOf(int id) { return *Level().middleModelHandlerRef->AllScrews[id]; }
 
 bool CanTake(const ScrewSighting& screw) { return screw.visible && !screw.blocked; }
 
+// The part that lies over a screw, or null.
+const Object* CoverOf(const Object& screw) {
+  const auto partOf = [](const Collider& collider) { return &collider.object().GetInParents<ScrewTarget>()->object(); };
+  const LayerMask model = MaskOf(Layers::kModel);
+  // A ray does not meet the part that it starts in.
+  for (const Ref<Collider>& around : OverlapBox(screw.Position(), Vec3(0.01f), kNoRotation, model))
+    if (partOf(*around) != screw.Parent()) return partOf(*around);
+  const auto above = Raycast({screw.Position(), screw.Rotation() * Level().ScrewAxis()},
+                             {.layers = model, .ignored = {&screw, screw.Parent()}});
+  return above ? partOf(*above->collider) : nullptr;
+}
+
 }  // namespace
 
 GameStatus ModelSolver::Play() {
@@ -112,11 +124,9 @@ std::map<int, float> ModelSolver::PromiseOfSeenScrews() const {
   std::vector<std::pair<const Object*, const Object*>> coverAndCovered;
   for (const ScrewSighting& sighting : board_.screws) {
     if (sighting.place != ScrewPlace::Model || (!sighting.blocked && seen_.contains(sighting.id))) continue;
-    const Object &screw = ScrewOf(sighting.id).object(), *part = screw.Parent();
-    const auto above = Raycast({screw.Position(), screw.Rotation() * Level().ScrewAxis()},
-                               {.layers = MaskOf(Layers::kModel), .ignored = {&screw, part}});
-    if (!above) continue;
-    const Object* cover = &above->collider->object().GetInParents<ScrewTarget>()->object();
+    const Object& screw = ScrewOf(sighting.id).object();
+    const Object *part = screw.Parent(), *cover = CoverOf(screw);
+    if (!cover) continue;
     ++hidden[cover];
     ++stuck[part];
     coverAndCovered.emplace_back(cover, part);
