@@ -43,14 +43,20 @@ bool HeadTouches(const PlacedScrew& screw, const PlacedScrew& other) {
   return false;
 }
 
-Extent HeadExtent(const PlacedScrew& screw) {
-  Extent extent;
-  const Vec3 spread = kScrewHeadRadius * glm::sqrt(glm::max(1.0f - screw.axis * screw.axis, 0.0f));
+// Whether the square collider that the game puts round a head reaches into a box.
+bool HeadReaches(const PlacedScrew& screw, const Extent& box) {
+  constexpr int kSteps = 5;  // from the centre to an edge
+  const Quat rotation = screw.UprightRotation();
   for (const float height : {-kScrewSink, kScrewHeadHeight}) {
-    extent.Add(screw.At(height) - spread);
-    extent.Add(screw.At(height) + spread);
+    for (int x = -kSteps; x <= kSteps; ++x) {
+      for (int y = -kSteps; y <= kSteps; ++y) {
+        Extent point;
+        point.Add(screw.At(height) + rotation * Vec3(x, y, 0) * (kScrewHeadRadius / kSteps));
+        if (box.Touches(point, 0.01f)) return true;
+      }
+    }
   }
-  return extent;
+  return false;
 }
 
 struct Checker {
@@ -101,7 +107,7 @@ struct Checker {
     for (const PlacedPart& part : assembly.parts) {
       if (CutsHead(part, screw)) Report("{} is half sunk in {}, or pokes through it", screw.name, part.name);
       const bool isOwn = &part == &assembly.parts[screw.part];
-      if (level.model.isBrickLevel && !isOwn && part.solidExtent.Touches(HeadExtent(screw), 0.02f)) {
+      if (level.model.isBrickLevel && !isOwn && HeadReaches(screw, part.solidExtent)) {
         Report("{} touches the bounds of the brick {}, which would hang on it too", screw.name, part.name);
       }
     }

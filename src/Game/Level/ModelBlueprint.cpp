@@ -85,6 +85,12 @@ void Shade(MeshData& mesh) {
 
 }  // namespace
 
+Quat ScrewBlueprint::UprightRotation() const {
+  const float across = glm::length(Vec2(axis.x, axis.z));
+  const float heading = across > 1e-3f ? glm::atan(axis.x, axis.z) : 0;
+  return FromEuler(glm::degrees(Vec3(-glm::atan(axis.y, across), heading, 0)));
+}
+
 ModelBlueprint ParseModel(std::string_view json) {
   const JsonField text = JsonField::Parse(json);
   text.AllowOnly({"view", "bricks", "parts"});

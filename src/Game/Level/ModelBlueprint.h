@@ -26,6 +26,9 @@ struct ScrewBlueprint {
   std::string name;
   Vec3 seat{0};  // where the underside of the head meets the part, relative to the part's centre
   Vec3 axis{0};  // unit vector along which the screw comes out
+
+  // Turns forward onto `axis` without any roll, so that a square about the head stays level.
+  Quat UprightRotation() const;
 };
 
 // One loose piece of a model. Everything in it is relative to `centre`, along the model's axes.

@@ -25,7 +25,9 @@ void AddScrew(Object& part, const ScrewBlueprint& blueprint, const ModelKit& kit
   Object& screw = part.AddChild(blueprint.name);
   screw.tag = Screw::kTag;
   screw.SetLocalPosition(blueprint.seat - blueprint.axis * kScrewSink);
-  screw.SetLocalRotation(TurnBetween(kit.screwAxis, blueprint.axis));
+  // A brick hangs on every screw whose collider reaches it, so no corner may tip into the next course.
+  screw.SetLocalRotation(kit.blueprint.isBrickLevel ? blueprint.UprightRotation() * TurnBetween(kit.screwAxis, kForward)
+                                                    : TurnBetween(kit.screwAxis, blueprint.axis));
   screw.Add<MeshRenderer>(kit.screwMeshes.head, kit.screwMaterial);
 
   constexpr float kHalfHeight = (kScrewSink + kScrewHeadHeight) / 2;
