@@ -18,6 +18,7 @@
 #include "Support/LoopbackServer.h"
 #include "Support/TemporaryFolder.h"
 #include "content/Bundles.h"
+#include "driver/ProgramPath.h"
 
 namespace Boltrix3D {
 
@@ -66,9 +67,7 @@ class BundleTest : public GameTest {
     PlayerData::CurrentLevel.Set(level);
     Scenes::Load("Game");
     driver().Step();
-    // A download takes real time, however fast the frames go.
-    for (int round = 0; round < 200 && !driver().WaitUntil(SceneTakesInput, 2); ++round)
-      std::this_thread::sleep_for(50ms);
+    driver().Until("Game");
     driver().Wait(0.6);
     const bool failed = CanPress("OnClick_LoadingRetryBtn") && CanPress("OnClick_LoadingHomeBtn");
     EXPECT_NE(failed, !ScrewHandler::Instance->loadingPanel->IsActive());
@@ -158,7 +157,7 @@ TEST_F(BundleTest, AKillInMidDownloadLeavesNothingThatCountsAsCurrent) {
   server_.Serve("/leveldata2", {.body = Packed("leveldata2"), .fault = Fault::Stall});
   GameTest::TearDown();
 
-  const std::filesystem::path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "boltrix-drive";
+  const std::filesystem::path drive = ProgramPath("boltrix-drive");
   FILE* game = popen(
       fmt::format("echo $$ >{0}/pid; exec '{1}' --data {0}/data >/dev/null", folder_.Path().string(), drive.string())
           .c_str(),

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "Engine/Async/Jobs.h"
 #include "Engine/Math/Scalars.h"
@@ -78,9 +79,17 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::Until(const std::string& scene) {
-  if (!WaitUntil([&] { return Scenes::ActiveName() == scene && SceneTakesInput(); }))
-    throw std::runtime_error(
-        fmt::format("{} did not take input within 60 s; the scene is {}", scene, Scenes::ActiveName()));
+  constexpr int kSeconds = 60;
+  const Stopwatch stopwatch;
+  for (int seconds = 0; !WaitUntil([&] { return Scenes::ActiveName() == scene && SceneTakesInput(); }, 1);) {
+    // A minute of frames passes in an instant, which a download or a slow disk cannot be held to.
+    if (Jobs::AnyRunning() && stopwatch.Milliseconds() < kSeconds * 1000) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } else if (++seconds >= kSeconds) {
+      throw std::runtime_error(
+          fmt::format("{} did not take input within {} s; the scene is {}", scene, kSeconds, Scenes::ActiveName()));
+    }
+  }
 }
 
 void Driver::Touch(Type type, Vec2 point, std::int64_t finger) {

@@ -36,6 +36,8 @@ class Jobs : public Subsystem<Jobs> {
     return completion.task();
   }
 
+  static bool AnyRunning();
+
   // Makes the end of a frame wait this long for each job that it starts, so that a scripted run repeats exactly.
   static void SetPatience(std::chrono::milliseconds patience) { Get().patience_ = patience; }
   // How long the end of the last frame did wait.
