@@ -45,8 +45,6 @@ class Window {
   virtual ~Window() = default;
 
   virtual std::optional<WindowEvent> PollEvent() = 0;
-  // Sleeps until an event is ready or the time is up.
-  virtual void WaitForEvent(double seconds) = 0;
 
   virtual PixelSize DrawableSize() const = 0;
   virtual float DotsPerInch() const = 0;

@@ -105,6 +105,7 @@ TEST_F(SceneTest, ASceneThatWasInSightDissolvesIntoTheNext) {
   Scenes::Load("red");
   EXPECT_EQ(redAfter(0.05), 255);
   Scenes::Load("blue");
+  EXPECT_EQ(redAfter(0.02), 255);
   EXPECT_NEAR(redAfter(0.15), 128, 40);
   EXPECT_EQ(redAfter(0.2), 0);
 }
@@ -165,7 +166,7 @@ TEST_F(SceneTest, ArtThatIsReadAheadArrivesUnaskedAndLastsUntilItsSceneComes) {
   EXPECT_NE(page.lock()->GlName(), 0);
 
   Scenes::Load("Shop");
-  driver().Step();
+  driver().Until("Shop");
   EXPECT_EQ(std::exchange(gift, {}).texture, page.lock());
   Atlases::Get().ReleaseUnused();
   EXPECT_TRUE(page.expired());

@@ -69,7 +69,6 @@ TEST_F(DesktopServicesTest, WithoutASoundDeviceTheGameIsSilent) {
 TEST_F(DesktopServicesTest, ATerminationSignalAsksToQuit) {
   const Services services = Start();
   raise(SIGTERM);
-  services.window->WaitForEvent(10);
   EXPECT_EQ(services.window->PollEvent().value().type, WindowEvent::Type::Quit);
 }
 

@@ -66,7 +66,7 @@ FrameStats Display::Draw(const DrawList& list, Target target) {
 void Display::Finish() const { glFinish(); }
 
 Bitmap Display::ReadPixels() const {
-  const auto [width, height] = offScreen_->size();
+  const auto [width, height] = Screen::WindowSize();
   const std::ptrdiff_t stride = std::ptrdiff_t{4} * width;
   Bitmap bitmap{width, height, std::vector<std::uint8_t>(stride * height)};
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

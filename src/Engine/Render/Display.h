@@ -22,7 +22,7 @@ class Display {
   FrameStats Draw(const DrawList& list, Target target);
   // Waits until the last frame is really drawn.
   void Finish() const;
-  // The last frame, which must have been drawn off screen.
+  // The frame just drawn; in the window, before it is presented.
   Bitmap ReadPixels() const;
 
  private:

@@ -4,6 +4,17 @@
 
 namespace Boltrix3D {
 
+MeshBuffer::MeshBuffer(std::span<const MeshData* const> pieces) {
+  std::size_t vertexCount = 0, indexCount = 0;
+  for (const MeshData* piece : pieces) {
+    vertexCount += piece->vertices.size();
+    indexCount += piece->indices.size();
+  }
+  vertices_.reserve(vertexCount);
+  indices_.reserve(indexCount);
+  for (const MeshData* piece : pieces) Append(*piece);
+}
+
 MeshBuffer::~MeshBuffer() {
   if (!vertexArray_) return;
   glDeleteVertexArrays(1, &vertexArray_);
@@ -34,18 +45,16 @@ void MeshBuffer::Bind() const {
 }
 
 Mesh Mesh::Shared(const MeshData& data) {
-  const auto buffer = std::make_shared<MeshBuffer>();
-  buffer->Append(data);
-  return {buffer};
+  const MeshData* const pieces[] = {&data};
+  return {std::make_shared<MeshBuffer>(pieces)};
 }
 
 std::vector<Mesh> Mesh::Set(std::span<const MeshData* const> pieces) {
   std::vector<Mesh> meshes;
-  std::shared_ptr<MeshBuffer> buffer;
-  for (const MeshData* piece : pieces) {
-    if (!buffer || buffer->Pieces().size() == MeshBuffer::kMostPieces) buffer = std::make_shared<MeshBuffer>();
-    meshes.push_back({buffer, buffer->Pieces().size()});
-    buffer->Append(*piece);
+  while (meshes.size() < pieces.size()) {
+    const std::size_t count = std::min(pieces.size() - meshes.size(), MeshBuffer::kMostPieces);
+    const auto buffer = std::make_shared<MeshBuffer>(pieces.subspan(meshes.size(), count));
+    for (std::size_t piece = 0; piece < count; ++piece) meshes.push_back({buffer, piece});
   }
   return meshes;
 }

@@ -18,12 +18,12 @@ class MeshBuffer {
     std::uint32_t firstIndex = 0, indexCount = 0;
   };
 
-  MeshBuffer() = default;
+  // At most kMostPieces.
+  explicit MeshBuffer(std::span<const MeshData* const> pieces);
   MeshBuffer(const MeshBuffer&) = delete;
   MeshBuffer& operator=(const MeshBuffer&) = delete;
   ~MeshBuffer();
 
-  void Append(const MeshData& data);
   std::span<const Piece> Pieces() const { return pieces_; }
   std::vector<Vec3> PointsOf(std::size_t piece) const;
   void Bind() const;
@@ -34,6 +34,8 @@ class MeshBuffer {
     PackedColor color;
     float piece;
   };
+
+  void Append(const MeshData& data);
 
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;

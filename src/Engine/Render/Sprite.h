@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct Sprite {
 
   // "ui/coin" is assets/art/ui/coin.svg. Throws for an unknown name.
   static Sprite Named(std::string_view name);
+  // A PNG, which is not read before the next drawing.
+  static Sprite FromFile(std::filesystem::path file, Vec2 size);
   static Sprite FromBitmap(Bitmap bitmap);
 
   bool IsSliced() const { return lowBorder + highBorder != Vec2(0); }

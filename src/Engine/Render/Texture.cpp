@@ -15,6 +15,20 @@ constexpr int kLastMipLevel = 2;
 
 std::vector<Texture*> pending;
 
+Bitmap Halved(const Bitmap& whole) {
+  Bitmap half{std::max(whole.width / 2, 1), std::max(whole.height / 2, 1)};
+  half.pixels.resize(std::size_t{4} * half.width * half.height);
+  const std::ptrdiff_t right = whole.width > 1 ? 4 : 0, below = whole.height > 1 ? std::ptrdiff_t{4} * whole.width : 0;
+  std::uint8_t* out = half.pixels.data();
+  for (std::ptrdiff_t y = 0; y < half.height; ++y) {
+    const std::uint8_t* in = &whole.pixels[y * 2 * below];
+    for (int x = 0; x < half.width; ++x, in += 4)
+      for (int channel = 0; channel < 4; ++channel, ++in)
+        *out++ = (in[0] + in[right] + in[below] + in[below + right] + 2) / 4;
+  }
+  return half;
+}
+
 }  // namespace
 
 Texture::Texture(std::filesystem::path pngFile, bool opaque) : file_(std::move(pngFile)), opaque_(opaque) {
@@ -61,11 +75,14 @@ void Texture::Create(int lastMipLevel) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Texture::Upload(const Bitmap& bitmap) {
+// Not glGenerateMipmap, for which a software GL first compiles a shader and then takes longer still.
+void Texture::Upload(Bitmap bitmap) {
   Create(kLastMipLevel);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  for (int level = 0; level <= kLastMipLevel; ++level) {
+    if (level > 0) bitmap = Halved(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+  }
 }
 
 }  // namespace Boltrix3D

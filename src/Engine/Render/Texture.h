@@ -33,7 +33,7 @@ class Texture {
 
  private:
   Bitmap TakePremultiplied();
-  void Upload(const Bitmap& bitmap);
+  void Upload(Bitmap bitmap);
 
   std::filesystem::path file_;
   Bitmap bitmap_;

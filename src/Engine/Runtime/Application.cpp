@@ -54,6 +54,9 @@ struct Application::Subsystems {
   DrawList drawList;
   std::unique_ptr<Display> display;
   bool frameWasDrawn = false;
+  // A scene that is in sight is drawn once more before it is left, and the next one fades in from that picture.
+  bool drawingLastFrame = false;
+  std::optional<Bitmap> lastPicture;
 
   FrameStats Draw(Display::Target target) {
     if (!display) {
@@ -62,7 +65,9 @@ struct Application::Subsystems {
       font.Prepare();
     }
     frameWasDrawn = true;
-    return display->Draw(drawList, target);
+    const FrameStats stats = display->Draw(drawList, target);
+    if (drawingLastFrame) lastPicture = display->ReadPixels();
+    return stats;
   }
 };
 
@@ -86,7 +91,8 @@ void Application::Run() {
   while (!Host::IsQuitting()) {
     while (std::optional<WindowEvent> event = window.PollEvent()) Handle(std::move(*event));
     if (inBackground_) {
-      window.WaitForEvent(0.5);
+      // Not SDL's own wait for an event, which wakes a thousand times a second wherever it has to poll.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
       continue;
     }
     const Clock::time_point now = Clock::now();
@@ -126,6 +132,7 @@ void Application::Step(double realSeconds) {
   // As on a phone, the game stands still while it is out of sight.
   if (inBackground_) return;
   Subsystems& engine = *engine_;
+  if (std::exchange(engine.drawingLastFrame, false)) SwitchScene();
   engine.time.BeginFrame(realSeconds);
   engine.input.BeginFrame();
   engine.pointer.Dispatch();
@@ -143,18 +150,15 @@ void Application::Step(double realSeconds) {
   engine.world.LateUpdate();
   engine.world.EndFrame();
 
-  if (engine.scenes.IsSwitchRequested()) SwitchScene();
-  engine.frameWasDrawn = false;
+  engine.drawingLastFrame = std::exchange(engine.frameWasDrawn, false) && engine.scenes.IsSwitchRequested();
+  if (engine.scenes.IsSwitchRequested() && !engine.drawingLastFrame) SwitchScene();
   engine.jobs.LaunchQueued();
   if (const auto request = engine.host.TakeScreenshotRequest()) Errors::Guard([&] { SaveScreenshot(*request); });
 }
 
 void Application::SwitchScene() {
-  // Only what was in sight is worth fading from, which spares a run that does not draw.
-  std::optional<Bitmap> lastPicture;
-  if (engine_->frameWasDrawn) Errors::Guard([&] { lastPicture = Screenshot(); });
   engine_->scenes.Switch();
-  if (lastPicture) CrossFade::From(std::move(*lastPicture));
+  if (auto picture = std::exchange(engine_->lastPicture, std::nullopt)) CrossFade::From(std::move(*picture));
   // The new scene is drawn at once, and must not show what its first-frame steps have yet to set.
   engine_->world.StartComponents();
   engine_->atlases.ReleaseUnused();

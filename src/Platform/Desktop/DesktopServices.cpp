@@ -1,5 +1,7 @@
 #include "Platform/Desktop/DesktopServices.h"
 
+#include <malloc.h>
+
 #include "Platform/Desktop/Network/CurlHttpClient.h"
 #include "Platform/Desktop/Network/HttpRemoteConfig.h"
 #include "Platform/Desktop/Network/InterfaceReachability.h"
@@ -31,6 +33,9 @@ std::filesystem::path PrepareDataFolder(const std::filesystem::path& chosen) {
 }  // namespace
 
 Services MakeDesktopServices(const DesktopOptions& options) {
+  // Left to itself, glibc raises this threshold and then keeps the memory of every picture that was decoded.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+
   Services services;
   services.packagedFolder = FindPackagedFolder();
   services.settings = ReadAppSettings(services.packagedFolder);

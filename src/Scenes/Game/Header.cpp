@@ -17,8 +17,8 @@ namespace {
 LevelPreviewIcon BuiltInIcons() {
   LevelPreviewIcon icons;
   for (int level = 1; level <= BundleNames::kBuiltInLevels; ++level) {
-    const std::optional<std::string> png = ReadFile(PackagedPath(fmt::format("levels/Level_{}.png", level)));
-    icons.levelIcons.push_back(png ? Sprite::FromBitmap(Bitmap::FromPng(*png)) : Sprite());
+    const std::filesystem::path file = PackagedPath(fmt::format("levels/Level_{}.png", level));
+    icons.levelIcons.push_back(exists(file) ? Sprite::FromFile(file, Vec2(128)) : Sprite());
   }
   return icons;
 }

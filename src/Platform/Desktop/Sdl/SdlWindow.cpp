@@ -69,10 +69,6 @@ class SdlWindow final : public Window {
     return std::nullopt;
   }
 
-  void WaitForEvent(double seconds) override {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 3600.0) * 1000)));
-  }
-
   PixelSize DrawableSize() const override { return Measure(SDL_GL_GetDrawableSize); }
 
   float DotsPerInch() const override {
