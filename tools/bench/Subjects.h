@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "driver/Driver.h"
+
+namespace Boltrix3D {
+
+// A part of the game that is measured.
+struct Subject {
+  std::string name, scene;
+  std::string button;  // leads there from the menu
+  int level = 2;
+  int storyLevel = 0;
+};
+
+struct SubjectFigures {
+  double readySeconds = 0;  // from the scene's load until its level is set up, drawing included
+  FrameTimes loading;       // the scene change and the level's start
+  FrameTimes steady;        // left alone, and drawn
+  FrameTimes playing;       // to the end of the level
+};
+
+// At 120 frames a second and 540x960.
+SubjectFigures MeasureSubject(const Subject& subject);
+
+// The mean update of a generated level that turns idly.
+double UpdateMsWithScrews(int screws);
+
+}  // namespace Boltrix3D
