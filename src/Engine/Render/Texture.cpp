@@ -42,11 +42,15 @@ Texture::~Texture() {
   if (glName_) glDeleteTextures(1, &glName_);
 }
 
-void Texture::UploadPending() {
+void Texture::DecodePending() {
   for (Texture* texture : pending) {
     const auto policy = texture->file_.empty() ? std::launch::deferred : std::launch::async;
-    if (!texture->decoded_.valid()) texture->decoded_ = std::async(policy, &Texture::TakePremultiplied, texture);
+    if (!texture->decoded_.valid()) texture->decoded_ = std::async(policy, &Texture::Decode, texture);
   }
+}
+
+void Texture::UploadPending() {
+  DecodePending();
   for (std::size_t i = pending.size(); i-- > 0;) {
     Texture& texture = *pending[i];
     if (texture.readAhead_ && texture.decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
@@ -56,14 +60,18 @@ void Texture::UploadPending() {
   }
 }
 
-// Filtering straight alpha would darken every soft edge.
-Bitmap Texture::TakePremultiplied() {
+Texture::MipLevels Texture::Decode() {
   Bitmap bitmap = file_.empty() ? std::move(bitmap_) : Bitmap::FromPng(ReadFile(file_).value_or(""));
+  // Filtering straight alpha would darken every soft edge.
   for (std::size_t pixel = 0; pixel < bitmap.pixels.size() && !opaque_; pixel += 4) {
     std::uint8_t* channels = &bitmap.pixels[pixel];
     for (int i = 0; i < 3; ++i) channels[i] = static_cast<std::uint8_t>((channels[i] * channels[3] + 127) / 255);
   }
-  return bitmap;
+  // Not glGenerateMipmap, for which a software GL first compiles a shader and then takes longer still.
+  MipLevels levels;
+  levels.push_back(std::move(bitmap));
+  while (std::ssize(levels) <= kLastMipLevel) levels.push_back(Halved(levels.back()));
+  return levels;
 }
 
 void Texture::Create(int lastMipLevel) {
@@ -75,11 +83,10 @@ void Texture::Create(int lastMipLevel) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// Not glGenerateMipmap, for which a software GL first compiles a shader and then takes longer still.
-void Texture::Upload(Bitmap bitmap) {
+void Texture::Upload(const MipLevels& levels) {
   Create(kLastMipLevel);
   for (int level = 0; level <= kLastMipLevel; ++level) {
-    if (level > 0) bitmap = Halved(bitmap);
+    const Bitmap& bitmap = levels[level];
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
   }

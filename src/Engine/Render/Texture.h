@@ -22,6 +22,8 @@ class Texture {
   // No frame waits for a picture that is only read ahead: it is uploaded whenever it has been decoded.
   void SetReadAhead(bool readAhead) { readAhead_ = readAhead; }
 
+  // Sets other threads to decode every texture that is not uploaded yet.
+  static void DecodePending();
   // Uploads every texture that may be drawn. A scene's pictures thus arrive with its first frame, and no
   // panel stalls a later one.
   static void UploadPending();
@@ -32,14 +34,16 @@ class Texture {
   void Create(int lastMipLevel);
 
  private:
-  Bitmap TakePremultiplied();
-  void Upload(Bitmap bitmap);
+  using MipLevels = std::vector<Bitmap>;
+
+  MipLevels Decode();
+  void Upload(const MipLevels& levels);
 
   std::filesystem::path file_;
   Bitmap bitmap_;
   bool opaque_ = false, readAhead_ = false;
   unsigned glName_ = 0;
-  std::future<Bitmap> decoded_;  // last, so that its thread has ended before the fields that it reads are gone
+  std::future<MipLevels> decoded_;  // last, so that its thread has ended before the fields that it reads are gone
 };
 
 }  // namespace Boltrix3D

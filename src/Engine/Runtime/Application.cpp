@@ -12,6 +12,7 @@
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/Painter.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Runtime/Errors.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Runtime/Random.h"
@@ -60,6 +61,8 @@ struct Application::Subsystems {
 
   FrameStats Draw(Display::Target target) {
     if (!display) {
+      // The pictures are decoded meanwhile.
+      Texture::DecodePending();
       Host::services().window->BeginDrawing();
       display = std::make_unique<Display>();
       font.Prepare();
