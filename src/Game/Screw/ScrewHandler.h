@@ -179,6 +179,7 @@ class ScrewHandler : public Component {
   Task<> InitializeModelRoutineAsync(Ref<Object> instance);
   Routine InitializeModelRoutine(Ref<Object> instance, Completion<> completion);
   Task<> InitializeScrewColorsAsync();
+  void MatchCentreScrewToABox();
   void PaintScrew(Screw& screw, ScrewColor color);
   Shader levelShader = Shader::Level, standardShader = Shader::Level, particleShader = Shader::Level;
   PropertyBlock propBlock;

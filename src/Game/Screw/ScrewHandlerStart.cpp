@@ -117,6 +117,7 @@ Task<> ScrewHandler::FinishStartAsync() {
   co_await Wait::NextFrame();
   co_await InitializeScrewColorsAsync();
   co_await Wait::NextFrame();
+  if (PlayerData::CurrentLevel.Get() == 1) MatchCentreScrewToABox();
   allMagnetScrewsParent->SetPosition(_camera->ViewportToWorld(kParkingViewportPoint, 10));
   isLevelStarted_ = true;
 }

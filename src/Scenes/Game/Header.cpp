@@ -1,5 +1,6 @@
 #include "Scenes/Game/Header.h"
 
+#include "Core/PlayerData.h"
 #include "Core/UI/CoinCounter.h"
 #include "Engine/Assets/Bitmap.h"
 #include "Engine/Assets/Files.h"
@@ -32,6 +33,8 @@ CoinBar BuildHeader(Object& header, GameUIHandler& hub) {
   const CoinBar coins(header, kCoinBarInLevel);
   coins.AddPlus("EnableShopPanel").OnClick(hub, &GameUIHandler::EnableShopPanel);
   hub.coinCounter->texts.emplace_back(coins.amount);
+  // Or every level would open with a count up from nothing.
+  hub.coinCounter->Show(PlayerData::CurrentPlayerCoins.Get());
   return coins;
 }
 

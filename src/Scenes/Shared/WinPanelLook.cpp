@@ -52,7 +52,7 @@ void AddClaimButtons(Object& card, WinPanel& panel) {
 }
 
 Object& AddTrophy(Object& card) {
-  const float side = AdsAreOn() ? 380 : 180;
+  const float side = AdsAreOn() ? 480 : 180;
   Object& holder = Group(card, "Trophy", FromBottom(0, 70 + side / 2, side, side));
   holder.SetActive(false);
   Picture(holder, "panels/trophy");

@@ -95,6 +95,16 @@ TEST_F(PlacementTest, ColoursFollowTheRecordAndTheLevelIsCompletedOnce) {
   EXPECT_THAT(Board().screws, testing::IsEmpty());
 }
 
+TEST_F(PlacementTest, TheFirstLessonsScrewAlwaysHasABox) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    StartLevel(1, {.seed = seed});
+    const Screw* centre = Level().ScrewAt(Rotation().ModelCamera()->WorldToScreen(Vec3(0)));
+    ASSERT_TRUE(centre);
+    EXPECT_TRUE(Board().HasRoomFor(centre->screwColor)) << seed;
+    EXPECT_EQ(std::ranges::count(Board().screws, centre->screwColor, &ScrewSighting::color) % 3, 0) << seed;
+  }
+}
+
 TEST_F(PlacementTest, ALevelThatCannotStartOffersRetryAndHome) {
   StartLevel(0);
   driver().Wait(1);
