@@ -1,5 +1,7 @@
 #include "Core/ActionManager.h"
 #include "Engine/Runtime/Time.h"
+#include "Game/StoryLevel/StoryLevelBucketSpawner.h"
+#include "Game/StoryLevel/StoryLevelWinPanel.h"
 #include "Story/StoryTest.h"
 #include "StoryLevels/Props/Rescue.h"
 
@@ -71,6 +73,7 @@ TEST_F(StoryFlowTest, ScrewsInTheAirNeverOverfillABox) {
   driver().Wait(1.6);
   EXPECT_EQ(Board().screws.size(), 30);
   EXPECT_EQ(Board().boxes.size(), 2);
+  EXPECT_EQ(StoryLevelBucketSpawner::Instance->visibleBucketCount, 2);
 }
 
 TEST_F(StoryFlowTest, NoScrewIsPickedThroughAPanel) {
@@ -103,6 +106,7 @@ TEST_F(StoryFlowTest, AWinPaysOnce) {
   StartStory(kBomb);
   driver().Send({.type = WindowEvent::Type::KeyDown, .key = Key::Space});
   const int coins = PlayerData::CurrentPlayerCoins.Get();
+  StoryLevelWinPanel::TestCoin();
   const auto adReward = ActionManager::OnCoinMultiplierAdWatched.CurrentHandlers();
   Press("OnClick_ClaimBtn");
   adReward();
@@ -163,6 +167,7 @@ TEST_F(StoryFlowTest, APlankSwingsOnItsLastScrewAndFallsWithNone) {
   const float reach = glm::distance(pin, Vec2(shelf.object().Position()));
 
   Level().NotifyScrewRemoved(*screws[0]);
+  Level().ResetAllPlanks();  // it fixes nothing that has come loose
   driver().Wait(6);
   EXPECT_FALSE(shelf.IsReleased());
   EXPECT_NEAR(glm::distance(pin, Vec2(shelf.object().Position())), reach, 0.02);

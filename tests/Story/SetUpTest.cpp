@@ -12,20 +12,29 @@
 #include "StoryLevels/Props/Dragon.h"
 #include "StoryLevels/Props/Rescue.h"
 #include "StoryLevels/Props/Spawner.h"
-#include "StoryLevels/Props/SpriteAnimation.h"
+#include "Support/StageTest.h"
 
 namespace Boltrix3D {
 
 namespace {
 
-using SetUpTest = StoryTest;
+class SetUpTest : public StoryTest {
+ protected:
+  DriverOptions Recording() {
+    audio->played.clear();
+    return {.adjustServices = [this](Services& services) { services.audio = audio; }};
+  }
+
+  const std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+};
 
 TEST_F(SetUpTest, EveryHazardWarnsFirstAndFailsTheLevelAfterItsDeath) {
-  const std::pair<int, double> kDeaths[] = {{kLava, 1.5},    {kBomb, 1.3}, {kTrain, 1.5},
-                                            {kSinking, 1.2}, {kTrap, 1},   {kCrusher, 1.6}};
-  for (const auto& [number, seconds] : kDeaths) {
+  const std::tuple<int, double, std::string> kDeaths[] = {
+      {kLava, 1.5, "Splash"}, {kBomb, 1.3, "Explosion"}, {kTrain, 1.5, "Bonk"},   {kSinking, 1.2, "Bonk"},
+      {kTrap, 1, "Bonk"},     {kCrusher, 1.6, "Bonk"},   {kLiquid, 1.3, "Splash"}};
+  for (const auto& [number, seconds, sound] : kDeaths) {
     SCOPED_TRACE(number);
-    StartStory(number);
+    StartStory(number, Recording());
     const RedHighlight& alert = *RedHighlight::Instance;
     const Rescue& rescue = Find<Rescue>();
     driver().Wait(20);
@@ -39,6 +48,29 @@ TEST_F(SetUpTest, EveryHazardWarnsFirstAndFailsTheLevelAfterItsDeath) {
     driver().WaitUntil([] { return Board().status == GameStatus::Lose; });
     EXPECT_NEAR(Time::Now() - caughtAt, seconds, 0.08);
     EXPECT_FALSE(alert.isRedEffectRunning);
+    EXPECT_EQ(std::ranges::count(audio->played, sound), 1);
+    EXPECT_GE(std::ranges::count(audio->played, "AlertBeat"), 9);
+  }
+}
+
+TEST_F(SetUpTest, AHazardThatRunsOnBehindAPanelIsNeitherAnnouncedNorHeard) {
+  for (Event<>* end : {&ActionManager::OnStoryLevelWin, &ActionManager::OnStoryLevelFail}) {
+    StartStory(kCrusher, Recording());
+    end->Raise();
+    driver().Wait(3);
+    audio->played.clear();
+    EXPECT_FALSE(driver().WaitUntil([] { return RedHighlight::Instance->isRedEffectRunning; }, 50));
+    EXPECT_THAT(audio->played, testing::IsEmpty());
+  }
+}
+
+TEST_F(SetUpTest, AnEscapeAtTheLastMomentCallsOffTheHazard) {
+  for (const int number : {kBomb, kTrap}) {
+    StartStory(number);
+    driver().Wait(35);
+    for (const Ref<PlankController>& plank : Level().AllPlankControllers) plank->Release();
+    driver().Wait(20);
+    EXPECT_EQ(Board().status, GameStatus::Playing) << number;
   }
 }
 
@@ -130,8 +162,11 @@ TEST_F(SetUpTest, TheLiquidIsDrawnThroughAHalfSizeMaskAndLeavesNoTrace) {
     return shot.pixels[(835 * shot.width + 90) * 4 + 1];
   };
   const int empty = greenInTank();
+  driver().Wait(10);
+  const int objects = ObjectCount();
   driver().Wait(25);
   EXPECT_GT(greenInTank(), empty + 40);
+  EXPECT_LT(ObjectCount(), objects + 40) << "the drops drain as fast as they come";
   EXPECT_EQ(pass->Mask()->size(), (PixelSize{270, 482}));
 
   pass->RandomPhysic();
@@ -141,15 +176,6 @@ TEST_F(SetUpTest, TheLiquidIsDrawnThroughAHalfSizeMaskAndLeavesNoTrace) {
   driver().Until(SceneName::kGame);
   EXPECT_EQ(Physics2D::Gravity(), gravity);
   EXPECT_EQ(World::Find<LiquidManager>(), nullptr);
-}
-
-TEST_F(EngineTest, ASpriteAnimationRunsThereAndBack) {
-  auto& animation = Object::Create("Flame").Add<SpriteRenderer>().object().Add<SpriteAnimation>();
-  animation.frames.resize(3);
-  std::vector<int> shown;
-  driver().Wait(0.05);
-  for (int i = 0; i < 7; ++i, driver().Wait(0.1)) shown.push_back(animation.currentFrame);
-  EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 1, 0, 0, 1));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace Boltrix3D {
 void PlankController::OnStart() {
   const std::string& name = object().name;
   if (!rb) return Log::Error("PlankController on '{}' has no 2D rigid body and will never work.", name);
+  SetStatic();
   if (ScrewList.empty())
     return Log::Warning(
         "PlankController on '{}' has an EMPTY Screw List at Start - it will stay held until screws register via "

@@ -20,6 +20,8 @@ class PlankController : public Component, public ContactListener2D {
   void Release();
   // Drops the screw and lets physics have the plank, however many are left.
   void rbremove(Screw* screw);
+  // Does nothing: a plank is held from its creation, and one that has moved stays loose.
+  void SetStatic() {}
 
  private:
   void OnCreate() override { rb = object().Get<RigidBody2D>(); }

@@ -12,18 +12,19 @@ class RedHighlight : public Component {
 
   Ref<AlphaGroup> redEffect;
   bool isRedEffectRunning = false;
+  Event<> pulsed;  // each time that the layer is at its brightest
 
   void PlayRedEffect();
   void StopRedEffect();
 
-  // For hazards, which may run in a scene that has no alert.
+  // For hazards, which may run in a scene that has no alert, and run on behind the panel of a decided level.
   static void Raise();
   static void Clear();
 
  private:
   void OnCreate() override { Instance = this; }
 
-  Tween redEffectTween;
+  Tween redEffectTween, beat_;
 };
 
 }  // namespace Boltrix3D

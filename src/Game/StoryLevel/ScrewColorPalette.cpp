@@ -8,8 +8,9 @@
 namespace Boltrix3D {
 
 Color ScrewColorPalette::GetColor(ScrewColor screwColor) const {
-  const auto entry = std::ranges::find(entries.rbegin(), entries.rend(), screwColor, &Entry::screwColor);
-  if (entry != entries.rend()) return entry->color;
+  if (_lookup.empty())
+    for (const Entry& entry : entries) _lookup[entry.screwColor] = entry.color;
+  if (const auto found = _lookup.find(screwColor); found != _lookup.end()) return found->second;
   Log::Warning("⚠️ ScrewColorPalette: No color entry for '{}', returning white.", ColorName(screwColor));
   return kWhite;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,11 @@ struct ScrewColorPalette {
                                 {ScrewColor::Purple, {0.6f, 0.2f, 0.8f}}, {ScrewColor::Pink, {1, 0.4f, 0.7f}},
                                 {ScrewColor::Orange, {1, 0.6f, 0.1f}},    {ScrewColor::Cyan, {0.1f, 0.8f, 0.9f}}};
 
-  // The last entry for that colour; white, with a warning, if there is none.
+  // The last entry for that colour; white, with a warning, if there is none. The first call reads `entries`.
   Color GetColor(ScrewColor screwColor) const;
+
+ private:
+  mutable std::map<ScrewColor, Color> _lookup;
 };
 
 struct ColorMapper {

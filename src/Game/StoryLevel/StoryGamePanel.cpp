@@ -29,7 +29,7 @@ void StoryGamePanel::OnStoryLevelWin() {
   if (std::exchange(StoryLevelHandler::Instance->status, Status::GameWin) != Status::GameWin)
     SoundHandler::Instance->PlaySound(SoundType::GameWin);
   stoFailPanel->SetActive(false);
-  gameWinPanel->SetActive(true);
+  gameWinPanel->object().SetActive(true);
   RedHighlight::Clear();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Scene/Object.h"
+#include "Game/StoryLevel/StoryLevelWinPanel.h"
 
 namespace Boltrix3D {
 
@@ -10,7 +10,8 @@ class StoryFailPanel : public Component {};
 // Turns the end of a story level into its panel. A win is final; a fail can still be overtaken by screws in the air.
 class StoryGamePanel : public Component {
  public:
-  Ref<Object> gameWinPanel, stoFailPanel;
+  Ref<StoryLevelWinPanel> gameWinPanel;
+  Ref<Object> stoFailPanel;
 
   void OnStoryLevelRetry();
 

@@ -43,6 +43,7 @@ void StoryLevelBucketSpawner::ReleaseSlot(const StoryBucket* bucket) {
 void StoryLevelBucketSpawner::HandleBucketDestroyed(StoryBucket& bucket) {
   bucket.OnBucketDestroyed.Unsubscribe(*this);
   std::erase(SpawnedBuckets, Ref(bucket));
+  --visibleBucketCount;
   if (reservedScrewCounts.erase(&bucket) > 0)
     Log::Info("[BucketReserve] Cleared reservation entry for destroyed bucket '{}'", bucket.object().name);
 
@@ -59,6 +60,7 @@ void StoryLevelBucketSpawner::RevealNextHiddenBucket() {
   for (const Ref<StoryBucket>& bucket : SpawnedBuckets) {
     if (!bucket || bucket->object().IsActiveSelf()) continue;
     bucket->object().SetActive(true);
+    ++visibleBucketCount;
     Log::Info("[BucketReveal] Revealed hidden bucket '{}' color={}. Now checking waiting area for matches.",
               bucket->object().name, ColorName(bucket->bucketColor));
     return StoryScrewHandler::instance->CheckWaitingAreaScrewsForNewBucket();

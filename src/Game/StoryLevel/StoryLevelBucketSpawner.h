@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Engine/Render/Material.h"
+#include "Engine/Runtime/Random.h"
 #include "Game/Screw/MiddleModelHandler.h"
 #include "Game/StoryLevel/StoryBucket.h"
 #include "Game/StoryLevel/StoryLevelData.h"
@@ -29,6 +30,7 @@ class StoryLevelBucketSpawner : public Component {
   std::vector<Ref<StoryBucket>> SpawnedBuckets;  // those still to be filled, in their order
   Ref<MiddleModelHandler> middleModelHandlerRef;
   int bucketShowCount = 2;  // 0 shows all
+  int visibleBucketCount = 0;
   std::map<ScrewColor, int> actualColoredScrewCounts;
 
   void SetLevel(MiddleModelHandler& model, StoryLevelHandler& level);
@@ -41,6 +43,10 @@ class StoryLevelBucketSpawner : public Component {
   int ReservedSlots(const StoryBucket& bucket) const;
 
   void ResetAllBucketPositions() { RelayoutBuckets(); }
+  template <class T>
+  static void ShuffleList(std::vector<T>& list) {
+    Random::Shuffle(list);
+  }
 
  private:
   void OnCreate() override { Instance = this; }

@@ -53,7 +53,7 @@ Routine StoryLevelBucketSpawner::WaitForScrewsThenSpawn(StoryLevelData record) {
 void StoryLevelBucketSpawner::SetScrewColor(const StoryLevelData& record) {
   actualColoredScrewCounts.clear();
   std::vector<Ref<Screw>> screws = middleModelHandlerRef->AllScrews;
-  Random::Shuffle(screws);
+  ShuffleList(screws);
 
   auto next = screws.begin();
   for (const StoryBoxPair& pair : record.boxPairs) {
@@ -112,6 +112,7 @@ void StoryLevelBucketSpawner::SpawnSingleBucket(ScrewColor color, int index) {
   SpawnedBuckets.emplace_back(bucket);
   reservedScrewCounts[bucket] = 0;
   box.SetActive(bucketShowCount <= 0 || std::ssize(SpawnedBuckets) <= bucketShowCount);
+  if (box.IsActiveSelf()) ++visibleBucketCount;
   Log::Info("[BucketSpawn] Spawned bucket '{}' color={} index={} active={}", box.name, ColorName(color), index,
             box.IsActiveSelf() ? "True" : "False");
 }

@@ -11,6 +11,11 @@ void StoryLevelHandler::NotifyScrewRemoved(Screw& screw) {
     if (plank) plank->RemoveScrew(&screw);
 }
 
+void StoryLevelHandler::ResetAllPlanks() {
+  for (const Ref<PlankController>& plank : AllPlankControllers)
+    if (plank) plank->SetStatic();
+}
+
 void StoryLevelHandler::ResetplatRB() {
   for (const Ref<RigidBody2D>& body : PlankRigidbody)
     if (body) body->type = RigidBody2D::Type::Dynamic;

@@ -33,6 +33,9 @@ class StoryLevelHandler : public Component {
   std::vector<Ref<Screw>> allWaitingAreaScrews;              // in order of arrival
   std::map<const Object*, Ref<Screw>> waitingHoleOccupancy;  // a hole is taken from the moment a screw is sent to it
 
+  // The level on show has been won or lost.
+  static bool IsDecided() { return Instance && Instance->status != StoryLevelStatus::None; }
+
   // Loses the level if no hole is free.
   void MoveScrewToWaitingArea(Screw& screw);
   // Sends on every waiting screw that a box can take, the latest arrival first.
@@ -40,6 +43,7 @@ class StoryLevelHandler : public Component {
 
   // The planks that the screw held lose it.
   void NotifyScrewRemoved(Screw& screw);
+  void ResetAllPlanks();
   // Lets every plank fall.
   void ResetplatRB();
   static void SetAllScrew(MiddleModelHandler& model) { model.AssignScrews(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Effects/RewardAnimation.h"
 #include "Core/PlayerData.h"
 #include "Core/SceneNames.h"
 #include "Game/UI/WinPanel.h"
@@ -10,6 +11,9 @@ namespace Boltrix3D {
 class StoryLevelWinPanel : public WinPanel {
  public:
   Ref<Label> scoreText;  // the player's coins
+
+  // "Test Coin": shows a developer the coins' flight, and pays nothing.
+  static void TestCoin() { RewardAnimation::Instance->PlayParticle(); }
 
  private:
   void OnEnable() override {

@@ -67,7 +67,7 @@ void StoryScrewHandler::TryPickScrewUnderPointer(Vec2 screenPoint) {
   if (StoryLevelHandler::Instance) StoryLevelHandler::Instance->NotifyScrewRemoved(*screw);
 }
 
-StoryBucket* StoryScrewHandler::FindMatchingBucketPublic(ScrewColor color) const {
+StoryBucket* StoryScrewHandler::FindMatchingBucket(ScrewColor color) const {
   for (const Ref<StoryBucket>& bucket : bucketSpawnerRef->SpawnedBuckets)
     if (bucketSpawnerRef->IsBucketAvailable(bucket.get()) && ColorName(bucket->bucketColor) == ColorName(color))
       return bucket.get();
@@ -85,7 +85,7 @@ Routine StoryScrewHandler::TryPlaceScrewInBucket(Ref<Screw> screw) {
     co_return;
   }
   // Nothing runs between the match and the reservation, so a box that matches can always be reserved.
-  const Ref<StoryBucket> target = FindMatchingBucketPublic(screw->screwColor);
+  const Ref<StoryBucket> target = FindMatchingBucket(screw->screwColor);
   if (!target || !bucketSpawnerRef->TryReserveSlot(target.get())) {
     Log::Info("[ScrewPlace] No matching AVAILABLE bucket for color {} (screw '{}'). Moving to waiting area.",
               ColorName(screw->screwColor), name);

@@ -26,7 +26,7 @@ class StoryScrewHandler : public Component {
 
   void TryPlaceScrewInBucketPublic(Screw& screw) { StartRoutine(TryPlaceScrewInBucket(screw)); }
   // The first shown box of that colour with room, or null.
-  StoryBucket* FindMatchingBucketPublic(ScrewColor color) const;
+  StoryBucket* FindMatchingBucketPublic(ScrewColor color) const { return FindMatchingBucket(color); }
   static bool CanAttemptPlacement(const Screw* screw) { return screw && !screw->isBeingPlaced; }
   void CheckWaitingAreaScrewsForNewBucket() const;
   Color ToDisplayColor(ScrewColor color) const { return ColorMapper::ToDisplayColor(color, Palette.get()); }
@@ -38,6 +38,7 @@ class StoryScrewHandler : public Component {
 
   void PlaceLevel(const Template& level);
   void TryPickScrewUnderPointer(Vec2 screenPoint);
+  StoryBucket* FindMatchingBucket(ScrewColor color) const;
   Routine TryPlaceScrewInBucket(Ref<Screw> screw);
 };
 

@@ -1,22 +1,19 @@
 #include "Scenes/Story/Character.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
-#include "Engine/Render/AlphaGroup.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/StoryLevel/StoryTags.h"
 #include "Scenes/Kit/Sparkles.h"
 #include "Scenes/Story/Puppet.h"
 #include "StoryLevels/Props/CharacterAnimation.h"
+#include "StoryLevels/Props/SoundCue.h"
 #include "StoryLevels/Props/Tether.h"
 
 namespace Boltrix3D::Story {
 
 namespace {
-
-constexpr float kBurstSeconds = 0.6f;
 
 // Ties the origin of `start` to `end`, and answers how far apart they are.
 float Tie(Object& start, Object& end, Ref<Screw> heldBy = nullptr) {
@@ -27,7 +24,7 @@ float Tie(Object& start, Object& end, Ref<Screw> heldBy = nullptr) {
   return tether.drawnLength * Screen::kUnitsPerWorldUnit;
 }
 
-void AddChain(StoryLevelHandler& level, const JsonField& point, Object& end) {
+void AddChain(StoryLevelHandler& level, const JsonField& point, Object& end, SoundCue& clink) {
   const auto& screws = level.middleModelHandler->AllScrews;
   const auto screw = std::ranges::find_if(screws, [&](const Ref<Screw>& candidate) {
     return glm::distance(Vec2(candidate->object().Position()), InWorld(point.Pair())) < InWorld(10);
@@ -35,6 +32,7 @@ void AddChain(StoryLevelHandler& level, const JsonField& point, Object& end) {
   if (screw == screws.end()) point.Fail("there is no screw here");
   Object& chain = Spot(level.object(), "Chain", point.Pair());
   ChainLinks(chain, Tie(chain, end, *screw), Order::kChain);
+  chain.Require<Tether>().snapped.Subscribe(clink, &SoundCue::Play);
 }
 
 // Answers its ring. It is flung off by the escape.
@@ -63,29 +61,24 @@ void AddJoy(const Character& character) {
                                            .speed = {0.9f, 1.6f},
                                            .size = {0.22f, 0.36f}});
   joy.SetActive(false);
-  character.rescue.escaped.Subscribe(joy, [&joy] { joy.SetActive(true); });
-}
-
-void Splash(Object& parent, Color color) {
-  SpriteRenderer& splash = Cutout(parent, "hazards/splash", {.order = Order::kEffect, .pivot = Vec2(120, 158)});
-  splash.object().Add<Animator>().AddState("Splash", [&splash, color](float seconds) {
-    const float age = std::min(seconds / kBurstSeconds, 1.0f);
-    splash.object().SetLocalScale(0.8f + 1.4f * Evaluate(Ease::OutCubic, age));
-    splash.color = color.WithAlpha(1 - age * age);
+  character.rescue.escaped.Subscribe(joy, [&joy, &look = character.look] {
+    joy.SetActive(true);
+    look.Require<SortingGroup>().sortingOrder = Order::kEffect;  // it floats past the hazards
   });
 }
 
-// Up, over, and off the bottom of the screen.
+// Up, over towards the middle, and off the bottom of the screen.
 void AddTumblingPuppet(Object& effect, const std::string& who, float delay, Ref<Rescue> rescue) {
   Object& dazed = effect.AddChild("Dazed");
   BuildPuppet(dazed, who, Order::kEffect).Play("Out");
   dazed.SetActive(false);
-  effect.Add<Animator>().AddState("Tumble", [&dazed, delay, rescue](float seconds) {
+  effect.Add<Animator>().AddState("Tumble", [&effect, &dazed, delay, rescue](float seconds) {
     const float t = std::min(seconds - delay, 3.0f);
     rescue->isCaught = true;
     dazed.SetActive(t >= 0 && !rescue->HasEscaped());
-    dazed.SetLocalPosition({0.3f * t, (5 - 4.6f * t) * t, 0});
-    Turn(dazed, -25 * t);
+    const float inwards = effect.Position().x > 0 ? -1 : 1;
+    dazed.SetLocalPosition({0.3f * inwards * t, (5 - 4.6f * t) * t, 0});
+    Turn(dazed, -25 * inwards * t);
   });
 }
 
@@ -117,33 +110,20 @@ Character::Character(StoryLevelHandler& level, const JsonField& data)
 
   const auto cage = data.Find("cage");
   Object& shackle = cage && cage->Flag() ? AddCage(*this) : Spot(look, "Belt", {0, 90});
-  for (const JsonField& point : data.ItemsOf("chains", 8)) AddChain(level, point, shackle);
+  auto& clink = level.object().Add<SoundCue>(AudioClip::Effect("ChainSnap"));
+  for (const JsonField& point : data.ItemsOf("chains", 8)) AddChain(level, point, shackle, clink);
 }
 
-Template Character::KnockOut(float hiddenAfter, std::optional<Color> splash) const {
-  return [who = who, rescue = Ref(rescue), hiddenAfter, splash](Object& effect) {
+Template Character::KnockOut(float hiddenAfter, Template burst) const {
+  return [who = who, rescue = Ref(rescue), hiddenAfter, burst = std::move(burst)](Object& effect) {
     effect.name = "KnockOut";
-    ParticleSettings sparks = Kit::Sparkles(20, 1.8f);
-    sparks.duration = 3;
+    ParticleSettings sparks = Kit::Sparkles(12, 1.4f);
+    sparks.duration = 3;  // a hazard keeps the effect for as long as this says
     effect.Add<ParticleSystem>(sparks);
-    AddTumblingPuppet(effect, who, hiddenAfter, rescue);
-    if (splash)
-      Splash(effect, *splash);
-    else
-      Explosion(effect, {0, kSize.y / 2}, 1.3f);
+    Object& beforeScrews = Kit::AddChildAt(effect, "Burst", -kForward);
+    AddTumblingPuppet(beforeScrews, who, hiddenAfter, rescue);
+    burst(beforeScrews);
   };
-}
-
-void Explosion(Object& parent, Vec2 at, float scale) {
-  std::array<Sprite, 4> frames;
-  for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = Sprite::Named(fmt::format("hazards/explosion-{}", i));
-  SpriteRenderer& blast =
-      Cutout(parent, "hazards/explosion-0", {.at = at, .order = Order::kEffect, .scale = Vec2(scale)});
-  blast.object().Add<Animator>().AddState("Blast", [&blast, frames](float seconds) {
-    const float frame = seconds / kBurstSeconds * 3;
-    blast.sprite = frames[std::min(static_cast<int>(frame), 3)];
-    blast.color.a = std::clamp(4 - frame, 0.0f, 1.0f);
-  });
 }
 
 void Suspend(Object& level, std::string_view sprite, Vec2 from, Object& end) {

@@ -20,13 +20,9 @@ struct Character {
   Object& look;  // its child
   Rescue& rescue;
 
-  // The effect of its end, to be put at its feet: a burst, out of which it tumbles after `hiddenAfter` seconds. In a
-  // liquid the burst is a splash of that colour.
-  Template KnockOut(float hiddenAfter, std::optional<Color> splash = std::nullopt) const;
+  // The effect of its end, to be put at its feet: a burst, out of which it tumbles after `hiddenAfter` seconds.
+  Template KnockOut(float hiddenAfter, Template burst) const;
 };
-
-// Plays an explosion once, from the moment `parent` is shown.
-void Explosion(Object& parent, Vec2 at, float scale);
 
 // Hangs `end` from a fixed point on a "story/rope" or a "hazards/piston", which follows it.
 void Suspend(Object& level, std::string_view sprite, Vec2 from, Object& end);

@@ -39,8 +39,8 @@ StoryLevelData ReadRecord(const JsonField& data) {
 void AddBackdrop(Object& level, const std::string& name) {
   const std::string sprite = "backdrops/" + name;
   Cutout(level, sprite, {.order = Order::kBackdrop}).object().name = "BG";
-  // The tallest screens see past the picture; there its edges are mirrored, drawn out, and fade into the dark.
-  constexpr float kReach = 320, kStrip = 0.06f;
+  // The tallest screens see past the picture; there its edges are drawn out, and fade into the dark.
+  constexpr float kReach = 320, kStrip = 0.002f;
   for (const float side : {-1.0f, 1.0f}) {
     SpriteRenderer& edge = Cutout(level, sprite,
                                   {.at = {0, side * (959 + kReach / 2)},
@@ -49,7 +49,7 @@ void AddBackdrop(Object& level, const std::string& name) {
                                    .scale = {1, side}});
     const Rect whole = edge.sprite.uv;
     edge.sprite.uv = {whole.At({0, side > 0 ? 1 : 0}), whole.At({1, side > 0 ? 1 - kStrip : kStrip})};
-    edge.color = Color::Hex(0x707090);
+    edge.color = Color::Hex(0x383850);
     edge.bottomColor = kWhite;
   }
 }

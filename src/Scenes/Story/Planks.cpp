@@ -5,6 +5,7 @@
 #include "Engine/Render/SortingGroup.h"
 #include "Game/StoryLevel/StoryTags.h"
 #include "Scenes/Story/Cutouts.h"
+#include "StoryLevels/Props/SoundCue.h"
 
 namespace Boltrix3D::Story {
 
@@ -112,7 +113,11 @@ void AddPlanks(StoryLevelHandler& level, const JsonField& data) {
   StoryLevelHandler::SetAllScrew(*level.middleModelHandler);
   const std::vector<Ref<Screw>>& screws = level.middleModelHandler->AllScrews;
   for (std::size_t i = 0; i < screws.size(); ++i) screws[i]->object().name = "Screw " + std::to_string(i + 1);
-  for (const Ref<PlankController>& plank : level.AllPlankControllers) Fasten(*plank, screws);
+  auto& knock = level.object().Add<SoundCue>(AudioClip::Effect("PlankLoose"));
+  for (const Ref<PlankController>& plank : level.AllPlankControllers) {
+    Fasten(*plank, screws);
+    plank->loosened.Subscribe(knock, &SoundCue::Play);
+  }
 }
 
 }  // namespace Boltrix3D::Story

@@ -10,6 +10,7 @@
 #include "Game/StoryLevel/StoryTags.h"
 #include "Scenes/Kit/ScrewMeshes.h"
 #include "Scenes/Kit/Sparkles.h"
+#include "Scenes/Story/Bursts.h"
 #include "Scenes/Story/Cutouts.h"
 
 namespace Boltrix3D::Story {
@@ -22,15 +23,28 @@ namespace {
 constexpr Vec3 kSeatDepth{0, 0, -2}, kLidDepth{0, 0, -3};
 constexpr float kBoxPitch = 270;
 
+Sprite LidOf(const StoryBucket& bucket) { return InEveryColor("game/lid")[static_cast<int>(bucket.bucketColor)]; }
+
+// The box itself is gone at once, to make room for the next; a likeness of it takes its leave.
+void ShrinkAway(const StoryBucket& bucket) {
+  constexpr float kSeconds = 0.25f;
+  Object& likeness = AddChildAt(*bucket.object().Parent(), "ClosedBox", bucket.object().LocalPosition() + kLidDepth);
+  likeness.Add<SpriteRenderer>(bucket.bucketRenderer->sprite);
+  AddChildAt(likeness, "Lid", -0.1f * kForward).Add<SpriteRenderer>(LidOf(bucket));
+  Tweens::LocalMove(likeness, likeness.LocalPosition() + Units(0, 150), kSeconds);
+  Tweens::Scale(likeness, 0, kSeconds).Eased(Ease::InQuad);
+  likeness.Destroy(kSeconds);
+}
+
 void CloseWhenFilled(StoryBucket& bucket) {
   bucket.filled.Subscribe(bucket, [&bucket] {
     Object& lid = AddChildAt(bucket.object(), "Lid", kLidDepth + Units(0, 90));
-    lid.Add<SpriteRenderer>(InEveryColor("game/lid")[static_cast<int>(bucket.bucketColor)]);
+    lid.Add<SpriteRenderer>(LidOf(bucket));
     Tweens::LocalMove(lid, kLidDepth, 0.1f);
   });
   bucket.OnBucketDestroyed.Subscribe(bucket, [](StoryBucket& gone) {
-    const Template sparks = [](Object& object) { object.Add<ParticleSystem>(Sparkles(22, 1)); };
-    Instantiate(sparks, gone.object().Parent(), gone.object().Position()).Destroy(1);
+    SparkleAt(gone.object());
+    ShrinkAway(gone);
   });
 }
 
@@ -63,6 +77,14 @@ Template ScrewTemplate() {
   };
 }
 
+// One more screw without a box loses the level.
+void FlashWhenNearlyFull(SpriteRenderer& tray, const StoryLevelHandler& level) {
+  tray.object().Add<Animator>().AddState("Watch", [&tray, &level](float seconds) {
+    const bool nearlyFull = level.waitingHoleOccupancy.size() + 1 >= level.allWaitingAreaHoleBlocks.size();
+    tray.color = nearlyFull ? Color::Hex(0xff3b3b, 0.7f + 0.3f * glm::sin(9 * seconds)) : kWhite.WithAlpha(0.16f);
+  });
+}
+
 }  // namespace
 
 void DressBoxes(StoryLevelBucketSpawner& spawner) {
@@ -82,7 +104,7 @@ void AddBoard(StoryLevelHandler& level, Camera& camera) {
   Object& row = Spot(board, "WaitingRow", {0, -480});
   SpriteRenderer& tray = AddTray(row, Vec3(0));
   tray.size = kTrayMargin + InWorld(Vec2(2 * kHolePitch, 0));
-  tray.color = kWhite.WithAlpha(0.16f);
+  FlashWhenNearlyFull(tray, level);
   for (int i = -2; i <= 2; ++i) {
     Object& picture = Cutout(row, "game/hole", {.at = {static_cast<float>(i) * kHolePitch, 0}}).object();
     // A screw rests half a unit along its hole's -z, lying down. Tipped like this, that is in the picture, head on.

@@ -40,12 +40,12 @@ Object& AddFailPanel(Object& canvas, StoryGamePanel& flow, StoryPausePanel& paus
   return popup.root;
 }
 
-Object& AddWinPanel(Object& canvas) {
+StoryLevelWinPanel& AddWinPanel(Object& canvas) {
   const WinPanelLook look(canvas);
   auto& panel = look.root.Add<StoryLevelWinPanel>();
   look.Wire(panel);
   panel.scoreText = look.coinBar.amount;
-  return look.root;
+  return panel;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ std::vector<Ref<Object>> AddPanels(Object& canvas, Object& hud) {
   auto& flow = canvas.Add<StoryGamePanel>();
   flow.stoFailPanel = AddFailPanel(canvas, flow, pause);
   flow.gameWinPanel = AddWinPanel(canvas);
-  return {pause.PausePanel, flow.stoFailPanel, flow.gameWinPanel};
+  return {pause.PausePanel, flow.stoFailPanel, flow.gameWinPanel->object()};
 }
 
 }  // namespace Boltrix3D::Story

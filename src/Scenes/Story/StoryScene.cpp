@@ -1,5 +1,6 @@
 #include "Scenes/Story/StoryScene.h"
 
+#include "Engine/Tween/Tweens.h"
 #include "Game/Screw/ScrewHandler.h"
 #include "Game/StoryLevel/RedHighlight.h"
 #include "Game/StoryLevel/StoryScrewHandler.h"
@@ -9,6 +10,7 @@
 #include "Scenes/Story/StoryBoard.h"
 #include "Scenes/Story/StoryPanels.h"
 #include "StoryLevels/Camera/CameraAutoFit.h"
+#include "StoryLevels/Props/SoundCue.h"
 
 namespace Boltrix3D {
 
@@ -45,6 +47,18 @@ void AddRedAlert(Object& canvas) {
   auto& alert = vignette.object().Add<RedHighlight>();
   alert.redEffect = vignette.object().Add<AlphaGroup>();
   alert.redEffect->alpha = 0;
+  alert.pulsed.Subscribe(vignette.object().Add<SoundCue>(AudioClip::Effect("AlertBeat")), &SoundCue::Play);
+}
+
+// Shown for the first few seconds, below the floor, where it covers no screw.
+void AddGoal(Object& hud) {
+  Object& strip = Group(hud, "Goal", FromBottom(0, 70, 900, 90));
+  Capsule(strip, Theme::kInk.WithAlpha(0.85f));
+  Text(strip, Entry("Story_goal"), At(0, 0, 830, 70), Theme::kCaption.Sized(42));
+  auto& fading = strip.Add<AlphaGroup>();
+  fading.alpha = 0;
+  Tween::Sequence(strip).Then(Tweens::Fade(fading, 1, 0.3f)).ThenWait(3.5f).Then(Tweens::Fade(fading, 0, 0.5f));
+  strip.Destroy(5);
 }
 
 }  // namespace
@@ -62,6 +76,7 @@ void BuildStoryScene() {
   Object& canvas = Screenful("Interface", Theme::kInterface, handler._camera.get());
   AddRedAlert(canvas);
   Object& hud = SafeGroup(canvas, "Hud");
+  AddGoal(hud);
   handler.coveringPanels = Story::AddPanels(canvas, hud);
   for (const std::filesystem::path& file : Story::ListLevelFiles())
     handler.storyLevelHandlers.push_back(Story::LevelTemplate(file, {handler._camera, hud}));

@@ -24,7 +24,7 @@ void FPSDisplay::OnStart() {
 void FPSDisplay::OnUpdate() {
   ++frames;
   if ((accumulatedTime += Time::RealDelta()) < updateInterval) return;
-  const float fps = static_cast<float>(std::exchange(frames, 0)) / std::exchange(accumulatedTime, 0);
+  fps = static_cast<float>(std::exchange(frames, 0)) / std::exchange(accumulatedTime, 0);
   label_->SetText(fmt::format("FPS: {}", RoundToInt(fps)));
 }
 

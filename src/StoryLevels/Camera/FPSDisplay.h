@@ -14,7 +14,7 @@ class FPSDisplay : public Component {
   void OnUpdate() override;
 
   Ref<Label> label_;
-  float accumulatedTime = 0;
+  float accumulatedTime = 0, fps = 0;
   int frames = 0;
 };
 

@@ -30,8 +30,9 @@ void LavaAnimation::OnTriggerEnter(Object& other) {
 }
 
 Routine LavaAnimation::GameOver() {
-  co_await Death::FailAfter(delayBeforeGameOver);
+  co_await Wait::Seconds(delayBeforeGameOver);
   Log::Info("Game Over!");
+  ActionManager::OnStoryLevelFail.Raise();
   RedHighlight::Clear();
 }
 

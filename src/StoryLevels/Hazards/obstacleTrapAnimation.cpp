@@ -28,8 +28,12 @@ void obstacleTrapAnimation::OnStart() {
     return SetEnabled(false);
   }
   // A kinematic body follows its object, so the jaws are turned alike with or without one.
-  for (const Object* jaw : {&*leftObstacle, &*rightObstacle})
-    if (auto* body = jaw->Get<RigidBody2D>()) body->type = RigidBody2D::Type::Kinematic;
+  for (const Object* jaw : {&*leftObstacle, &*rightObstacle}) {
+    if (auto* body = jaw->Get<RigidBody2D>())
+      body->type = RigidBody2D::Type::Kinematic;
+    else
+      Log::Warning("[{}] '{}' has no 2D rigid body, and is turned through its transform.", object().name, jaw->name);
+  }
   TurnJaws(minAngle);
   ShowShut(false);
   Trace(fmt::format("Start: Left={}, Right={}", -minAngle, minAngle));

@@ -14,6 +14,7 @@ void DestoryStone::OnCollisionEnter2D(Object& other) {
   if (damageTextPrefab) FloatText();
   other.Destroy();
   if (currentIceHealth < maxIceHealth) return;
+  completed.Raise();
   if (currentBottle) currentBottle->SetActive(false);
   // The display keeps showing a full bottle until the next stone.
   currentIceHealth = 0;

@@ -17,6 +17,7 @@ class DestoryStone : public Component, public ContactListener2D {
   Ref<Object> damageTextSpawnPoint;
   float damageTextLifetime = 3;
   Ref<Object> currentBottle;
+  Event<> completed;
 
  private:
   void OnStart() override { Show(0); }

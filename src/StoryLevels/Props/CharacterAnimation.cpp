@@ -17,7 +17,7 @@ void PlayerTriggerStone::SetShield(const Object& other, bool active) {
 }
 
 void PlayIdle::OnStart() {
-  const Ref<Animator> animator = object().Get<Animator>();
+  animator = object().Get<Animator>();
   Log::Info("Animator component found: {}", animator ? "True" : "False");
   animator->Play("Idle");
 }

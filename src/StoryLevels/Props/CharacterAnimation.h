@@ -24,6 +24,8 @@ class PlayerTriggerStone : public Component, public ContactListener2D {
 class PlayIdle : public Component {
  private:
   void OnStart() override;
+
+  Ref<Animator> animator;
 };
 
 // Marks the character's collider.

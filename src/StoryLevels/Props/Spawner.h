@@ -19,13 +19,15 @@ class Spawner : public Component {
   std::vector<Ref<Object>> spawnPoints;  // used in turn
   int firstWaveSpawn = 50, minSpawn = 10, maxSpawn = 30;
   float spawnDelay = 0.05f, waveDelay = 2;
-  int maxObjects = 150;  // none comes back, so this is all that it ever throws
+  int maxObjects = 150;  // once so many are out, it stops for good
   float moveSpeed = 5;
   int currentObjects = 0;
-  bool canSpawn = true;
+  bool isFirstWave = true, canSpawn = true;
 
   // The wave under way is finished first.
   void StopSpawn() { canSpawn = false; }
+  // Takes a thrown object back, to be thrown again after the others.
+  void ObjectDestroyed(Object& thrown);
 
  private:
   void OnCreate() override { Instance = this; }
@@ -33,6 +35,7 @@ class Spawner : public Component {
 
   Routine Run();
   Routine FillPool();
+  void Stow(Object& thrown);
   void Throw(const Object& point);
 
   std::deque<Ref<RigidBody2D>> pool_;

@@ -15,6 +15,7 @@ void Tether::OnLateUpdate() {
 void Tether::Snap() {
   constexpr float kSeconds = 0.45f;
   SetEnabled(false);
+  snapped.Raise();
   Tweens::Move(object(), Tweens::kY, object().Position().y - 1.2f, kSeconds).Eased(Ease::InQuad);
   Tweens::Scale(object(), Tweens::kY, object().LocalScale().y * 0.6f, kSeconds);
   Tweens::Fade(object().Add<AlphaGroup>(), 0, kSeconds).Eased(Ease::InQuad);

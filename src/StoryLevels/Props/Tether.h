@@ -11,6 +11,7 @@ class Tether : public Component {
   Ref<Object> end;
   float drawnLength = 1;
   Ref<Screw> heldBy;  // optional: it snaps when this screw is taken
+  Event<> snapped;
 
  private:
   void OnStart() override { OnLateUpdate(); }

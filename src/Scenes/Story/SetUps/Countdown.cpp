@@ -42,7 +42,11 @@ void AddCountdown(Setting& setting, const JsonField& data) {
   auto& timer = setting.level.Add<TimerFill>();
   timer.timer = data["seconds"].Number(1);
   timer.player3D = setting.character.body;
-  timer.effect = setting.character.KnockOut(timer.delayBeforePlayerRemove);
+  // A splash is too small to hide the character for as long as a blast does.
+  if (setting.tankLiquid) timer.delayBeforeFail += std::exchange(timer.delayBeforePlayerRemove, 0);
+  const Template burst = setting.tankLiquid ? Splash(*setting.tankLiquid, kFullTank) : Blast();
+  timer.effect = setting.character.KnockOut(timer.delayBeforePlayerRemove, burst);
+  setting.character.rescue.escaped.Subscribe(timer, &TimerFill::StopTimer);
   AddBar(setting.hud, timer);
 
   const auto place = data.Find("bomb");

@@ -49,7 +49,7 @@ void AddDescending(Setting& setting, const JsonField& data) {
     ObstacleMoveDown& obstacle = AddObstacle(setting.level, data, tip);
     obstacle.moveSpeed = SpeedFor(way, data);
     obstacle.stopY = InWorld(kFloor);
-    obstacle.hitParticle = character.KnockOut(0.2f);
+    obstacle.hitParticle = character.KnockOut(0.2f, Bonk());
     obstacle.delayBeforeFail = 0.4f;
   }
   AddAlertZone(setting.level, {tips.front().x, head + way * kAlertShare}, {2, 2});

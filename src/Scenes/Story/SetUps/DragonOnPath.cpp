@@ -1,5 +1,6 @@
 // The dragon, which winds towards the character.
 
+#include "Engine/Math/Scalars.h"
 #include "Scenes/Story/SetUps/SetUps.h"
 #include "StoryLevels/Props/Dragon.h"
 
@@ -26,7 +27,9 @@ void Head(Object& segment) {
   SpriteRenderer& head = Cutout(skin, "hazards/dragon-head-shut", {.order = Order::kHazard, .pivot = Vec2(100, 130)});
   fire.Add<Animator>().AddState(
       "Breathe", [&fire, &head, shut = head.sprite, open = Sprite::Named("hazards/dragon-head-open")](float seconds) {
-        const float breath = std::clamp(3 * glm::sin(2.4f * seconds) + 1, 0.0f, 1.0f);
+        // It puffs as it comes, and lets out one long flame on arriving.
+        const auto wayLeft = static_cast<float>(Dragon::instance->path.Length() - Dragon::instance->headDistance);
+        const float breath = std::max(Clamp01(3 * glm::sin(2.4f * seconds) + 1), 1.7f - 15 * wayLeft);
         fire.SetLocalScale(0.65f * breath);
         head.sprite = breath > 0 ? open : shut;
       });

@@ -8,7 +8,6 @@
 #include "Scenes/Story/SetUps/SetUps.h"
 #include "StoryLevels/Hazards/LavaAnimation.h"
 #include "StoryLevels/Hazards/PlayerSlowDrop.h"
-#include "StoryLevels/Props/KillZones.h"
 
 namespace Boltrix3D::Story {
 
@@ -71,15 +70,12 @@ void AddFlood(Setting& setting, const JsonField& data) {
   const float surface = data["from"].Number(), way = character.feet.y - surface;
   Object& pool = AddPool(setting.level, data, surface);
   pool.Add<Trigger>(Box{Kit::Units(0, -kPoolDepth / 2), Kit::Units(kPoolWidth, kPoolDepth) / 2.0f + kForward});
-  // Whatever drips into it is gone.
-  Object& drain = Spot(pool, "Drain", {0, -130});
-  AddCollider(drain, BoxOf({kPoolWidth, 200}), StoryLayer::kScenery, MaskOf(StoryLayer::kLiquid)).isTrigger = true;
-  drain.Add<Check>();
+  AddDrain(pool, {0, 20}, kPoolWidth);
 
   auto& lava = pool.Add<LavaAnimation>();
   lava.riseSpeed = SpeedFor(way, data);
   lava.balanceSystem = setting.level.GetInChildren<BalanceSystem>();
-  lava.deathParticle = character.KnockOut(0, SplashOf(data));
+  lava.deathParticle = character.KnockOut(0, Splash(SplashOf(data)));
   lava.particleYOffset = 0;
 
   const auto addZone = [](Object& zone, const char* tag) {
@@ -97,7 +93,7 @@ void AddSinking(Setting& setting, const JsonField& data) {
   auto& sinking = character.body.Add<PlayerSlowDrop>();
   sinking.speed = SpeedFor(way, data);
   sinking.player = character.look;
-  sinking.destroyEffect = character.KnockOut(0.2f);
+  sinking.destroyEffect = character.KnockOut(0.2f, Bonk());
   // Each has a beat of its own, so that they soon fall out of step.
   for (float seconds = 0.4f; const JsonField& x : data["arrows"].Items(1, 8))
     sinking.arrows.emplace_back(AddArrow(setting.level, {x.Number(), tips}, seconds += 0.06f));

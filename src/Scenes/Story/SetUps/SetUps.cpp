@@ -2,6 +2,7 @@
 
 #include "Engine/Tween/Tweens.h"
 #include "StoryLevels/Countdown/RedGradient.h"
+#include "StoryLevels/Props/KillZones.h"
 
 namespace Boltrix3D::Story {
 
@@ -16,6 +17,13 @@ void AddAlertZone(Object& level, Vec2 at, Vec2 size) {
   AddCollider(zone, BoxOf(size), StoryLayer::kHazard, MaskOf(StoryLayer::kCharacter, StoryLayer::kHazard)).isTrigger =
       true;
   zone.Add<RedGradient>();
+}
+
+Object& AddDrain(Object& parent, Vec2 top, float width) {
+  Object& drain = Spot(parent, "Drain", top);
+  AddCollider(drain, BoxOf({width, 100}, {0, -50}), StoryLayer::kScenery, MaskOf(StoryLayer::kLiquid));
+  drain.Add<StoneDestory>();
+  return drain;
 }
 
 void AddWarning(Setting& setting, Vec2 at) {

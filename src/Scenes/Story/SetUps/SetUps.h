@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/StoryLevel/StoryTags.h"
+#include "Scenes/Story/Bursts.h"
 #include "Scenes/Story/Character.h"
 
 namespace Boltrix3D::Story {
@@ -10,6 +11,7 @@ struct Setting {
   Object& level;
   Object& hud;
   Character character;
+  std::optional<Color> tankLiquid;  // if the character stands in a tank
 };
 
 // Each builds one entry of a level file's "setUps".
@@ -28,6 +30,8 @@ void AddTrap(Setting& setting, const JsonField& data);
 // The share of a hazard's way that is left when the red alert starts.
 inline constexpr float kAlertShare = 0.25f;
 
+// How deep the liquid in a tank is when the time is up: just over the character's nose.
+inline constexpr float kFullTank = 225;
 // In world units a second: what covers that many canvas units in the entry's "seconds".
 inline float SpeedFor(float distance, const JsonField& data) { return InWorld(distance) / data["seconds"].Number(1); }
 
@@ -35,6 +39,8 @@ inline float SpeedFor(float distance, const JsonField& data) { return InWorld(di
 Collider2D& MakeDangerous(Object& object, Shape2D shape);
 // A thin zone across a hazard's way that starts the red alert.
 void AddAlertZone(Object& level, Vec2 at, Vec2 size);
+// A solid zone that swallows the drops that reach it.
+Object& AddDrain(Object& parent, Vec2 top, float width);
 // A blinking sign.
 void AddWarning(Setting& setting, Vec2 at);
 

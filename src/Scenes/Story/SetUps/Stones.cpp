@@ -1,5 +1,6 @@
 // Chutes that pour stones, and bottles that count them.
 
+#include "Core/SoundHandler.h"
 #include "Scenes/Kit/Widgets.h"
 #include "Scenes/Story/SetUps/SetUps.h"
 #include "StoryLevels/Liquid/DestoryStone.h"
@@ -27,7 +28,7 @@ Template StoneTemplate(const std::string& sprite) {
 Object& AddChute(Object& level, Vec2 mouth) {
   const float outwards = glm::sign(mouth.x);
   Object& chute = Spot(level, "Chute", mouth);
-  Cutout(chute, "hazards/pipe", {.at = {outwards * 280, 0}, .order = Order::kRigging, .size = Vec2(400, 130)});
+  Cutout(chute, "hazards/pipe", {.at = {outwards * 330, 0}, .order = Order::kRigging, .size = Vec2(500, 130)});
   Cutout(chute, "hazards/chute", {.order = Order::kHazard, .pivot = Vec2(150, 80), .scale = {-0.8f * outwards, 0.8f}});
   return chute;
 }
@@ -61,6 +62,10 @@ void AddBottle(Setting& setting, const JsonField& data) {
   counter.iceHealthText = Text(face, "", At(0, -40, 140, 60), Theme::kCaption.Sized(40));
   counter.maxIceHealth = static_cast<float>(data["holds"].Whole(1, 999));
   counter.currentBottle = bottle;
+  counter.completed.Subscribe(bottle, [&bottle] {
+    SparkleAt(bottle);
+    SoundHandler::Instance->PlaySound(SoundType::CollectReward);
+  });
   counter.damageTextSpawnPoint = Group(face, "Neck", FromTop(0, 0, 0, 0));
   counter.damageTextPrefab = [](Object& text) {
     text.Add<UIRect>(At(0, 0, 120, 70));

@@ -9,6 +9,8 @@ namespace Boltrix3D::Story {
 namespace {
 
 constexpr float kWheelRadius = 53;
+// Small enough for the engine, the character and the drill to fit across the narrowest screen.
+constexpr float kTrainScale = 0.85f, kDrillScale = 0.7f;
 
 // Its origin is on the rail, under its nose. Answers its wheels.
 std::vector<Ref<Object>> DressTrain(Object& train) {
@@ -36,14 +38,15 @@ std::vector<Ref<Object>> DressTrain(Object& train) {
 
 spikeObstacale& AddDrill(Object& level, Vec2 tip) {
   Object& drill = Spot(level, "Drill", tip);
-  Strand(drill, "hazards/piston", {380, 0}, {800, 0}, Order::kHazard);
+  drill.SetLocalScale(kDrillScale);
+  Strand(drill, "hazards/piston", {330, 0}, {900, 0}, Order::kHazard);
   Flipbook(drill, "hazards/drill-bit", 3, 18, false,
            {.order = Order::kHazard, .pivot = Vec2(4, 80), .scale = Vec2(0.85f)});
   Cutout(drill, "hazards/drill-motor", {.at = {166, 0}, .order = Order::kHazard, .pivot = Vec2(5, 95)});
   MakeDangerous(drill, BoxOf({160, 60}, {80, 0}));
   auto& jab = drill.Add<spikeObstacale>();
   jab.drill = drill;
-  jab.moveDistance = InWorld(70);
+  jab.moveDistance = InWorld(50);
   jab.duration = 0.9f;
   return jab;
 }
@@ -60,6 +63,7 @@ void AddTrain(Setting& setting, const JsonField& data) {
   AddAlertZone(setting.level, nose + Vec2(way * (1 - kAlertShare), 100), {2, 100});
 
   Object& train = Spot(setting.level, "Train", nose);
+  train.SetLocalScale(kTrainScale);
   MakeDangerous(train, BoxOf({400, 240}, {-200, 120}));
   auto& animator = train.Add<Animator>();
   // The wheels race as though they slipped on the rail: at the train's own pace they would seem to stand still.
@@ -72,9 +76,9 @@ void AddTrain(Setting& setting, const JsonField& data) {
 
   auto& player = character.body.Add<StoryPlayerAnother>();
   player.sprite = character.look;
-  player.deathParticle = character.KnockOut(0);
+  player.deathParticle = character.KnockOut(0, Bonk());
   player.particleYOffset = 0;
-  player.spikeObstacale = AddDrill(setting.level, character.feet + Vec2(105, 130));
+  player.spikeObstacale = AddDrill(setting.level, character.feet + Vec2(110, 130));
 }
 
 }  // namespace Boltrix3D::Story

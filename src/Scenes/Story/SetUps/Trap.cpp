@@ -13,6 +13,7 @@ constexpr float kButtonHeight = 70, kBoulderRadius = 77;
 
 Object& AddJaw(Object& level, const std::string& art, Vec2 hinge, float side) {
   Object& jaw = Spot(level, "Jaw", hinge + Vec2(side * 40, 0));
+  jaw.Add<RigidBody2D>(RigidBody2D::Type::Kinematic);
   // Upright when the jaw stands at the trap's closed angle.
   Cutout(jaw, art,
          {.order = Order::kHazard, .pivot = Vec2(110, 370), .scale = {-1.15f * side, 1.15f}, .turn = -71 * side});
@@ -30,7 +31,8 @@ void AddBoulder(Setting& setting, const JsonField& data, Vec2 start) {
   auto& lowering = boulder.Add<BlockMover>();
   lowering.moveDirection = BlockMover::MoveDirection::Down;
   lowering.moveSpeed = SpeedFor(way, data);
-  for (Event<>* end : {&ActionManager::OnStoryLevelWin, &ActionManager::OnStoryLevelFail})
+  for (Event<>* end :
+       {&setting.character.rescue.escaped, &ActionManager::OnStoryLevelWin, &ActionManager::OnStoryLevelFail})
     end->Subscribe(lowering, [&lowering] { lowering.canMove = false; });
 
   // The alert zone looks for a danger, and the boulder has to stay a stone.
@@ -67,7 +69,7 @@ void AddTrap(Setting& setting, const JsonField& data) {
   trap.playerObject = character.body;
   trap.trapParticleEffect = Spot(setting.level, "KnockOut", character.feet);
   trap.trapParticleEffect->SetActive(false);
-  character.KnockOut(0)(*trap.trapParticleEffect);
+  character.KnockOut(0, Bonk())(*trap.trapParticleEffect);
 }
 
 }  // namespace Boltrix3D::Story
