@@ -1,4 +1,5 @@
 #include "Core/ActionManager.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Runtime/Time.h"
 #include "Game/StoryLevel/StoryLevelBucketSpawner.h"
 #include "Game/StoryLevel/StoryLevelWinPanel.h"
@@ -47,12 +48,21 @@ TEST_F(StoryFlowTest, FullHolesLoseAndRetryStartsAfresh) {
   ASSERT_TRUE(TapScrew(false));
   EXPECT_EQ(Board().status, GameStatus::Lose);
   EXPECT_EQ(ScrewsIn(ScrewPlace::Model), 31);
-  EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
 
   Press("OnStoryLevelRetry");
   driver().Step();
   EXPECT_EQ(Board().status, GameStatus::Playing);
   EXPECT_EQ(ScrewsIn(ScrewPlace::Model), 36);
+}
+
+TEST_F(StoryFlowTest, TheGoalAndTheFailPanelFitInEveryLanguage) {
+  StartStory(kBomb);
+  ActionManager::OnStoryLevelFail.Raise();
+  driver().Wait(1);
+  for (const std::string& locale : Localization::Locales()) {
+    Localization::SelectLocale(locale);
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << locale;
+  }
 }
 
 TEST_F(StoryFlowTest, AWaitingScrewMovesOnWhenItsBoxComes) {
