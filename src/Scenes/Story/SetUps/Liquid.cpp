@@ -68,6 +68,18 @@ void AddTank(Setting& setting, Vec2 size, float seconds) {
   AddDrain(tank, Vec2(0), 4000);  // for what is spilt
 }
 
+// A loose plank hangs behind the others. If it met the stream it could dam it, with the tank still filling.
+void LetLoosePlanksPass(const StoryLevelHandler& level) {
+  for (const Ref<PlankController>& plank : level.AllPlankControllers) {
+    auto& collider = plank->object().Require<Collider2D>();
+    plank->loosened.Subscribe(collider, [&collider] {
+      collider.SetEnabled(false);  // its fields are read when it is enabled
+      collider.meets &= ~MaskOf(StoryLayer::kLiquid);
+      collider.SetEnabled(true);
+    });
+  }
+}
+
 }  // namespace
 
 void AddLiquid(Setting& setting, const JsonField& data) {
@@ -86,6 +98,8 @@ void AddLiquid(Setting& setting, const JsonField& data) {
     AddTank(setting, tank->Pair(100), seconds);
     setting.tankLiquid = color;
   }
+
+  LetLoosePlanksPass(setting.level.Require<StoryLevelHandler>());
 
   auto& pass = tap.Add<LiquidManager>();
   pass._material = std::make_shared<Material>(Material{.color = color.WithAlpha(0.6f)});
