@@ -42,6 +42,13 @@ double SecondsUntilReady(Driver& driver, const Subject& subject) {
   return seconds;
 }
 
+double MedianAllocations(Driver& driver) {
+  std::vector<double> counts(kFramesPerSecond);
+  for (double& count : counts) count = driver.Measure([&] { driver.Step(); }).allocations;
+  std::ranges::sort(counts);
+  return counts[counts.size() / 2];
+}
+
 }  // namespace
 
 SubjectFigures MeasureSubject(const Subject& subject) {
@@ -60,6 +67,7 @@ SubjectFigures MeasureSubject(const Subject& subject) {
     driver.Wait(4);
   });
   figures.steady = driver.Time(kFramesPerSecond);
+  figures.medianAllocations = MedianAllocations(driver);
   figures.playing = subject.scene == SceneName::kMenu ? figures.steady : driver.Measure([&] { Solve(driver); });
   return figures;
 }

@@ -15,10 +15,11 @@ struct Subject {
 };
 
 struct SubjectFigures {
-  double readySeconds = 0;  // from the scene's load until its level is set up, drawing included
-  FrameTimes loading;       // the scene change and the level's start
-  FrameTimes steady;        // left alone, and drawn
-  FrameTimes playing;       // to the end of the level
+  double readySeconds = 0;       // from the scene's load until its level is set up, drawing included
+  FrameTimes loading;            // the scene change and the level's start
+  FrameTimes steady;             // left alone, and drawn
+  double medianAllocations = 0;  // left alone; a frame in which a stone or a drop appears does allocate
+  FrameTimes playing;            // to the end of the level
 };
 
 // At 120 frames a second and 540x960.
