@@ -23,7 +23,7 @@ void PrintTable() {
   const Subject subjects[] = {{"menu", SceneName::kMenu, "", 21},
                               {"level 1", SceneName::kGame, "OnClick_PlayBtn", 1},
                               {"level 50", SceneName::kGame, "OnClick_PlayBtn", 50, 19},
-                              {"story 14", SceneName::kStoryLevel, "PlayStoryLevelClicked", 70, 13}};
+                              {"story 9", SceneName::kStoryLevel, "PlayStoryLevelClicked", 45, 8}};
   // Processes first: a child starts with the memory figures of its parent.
   std::vector<double> memory;
   for (const Subject& subject : subjects) memory.push_back(PeakMegabytes(subject));
