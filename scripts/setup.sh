@@ -1,10 +1,11 @@
-# Sourced by play, test and bench: installs the missing packages and defines `build`.
+# Sourced by play, test, bench and scripts/lint: installs the missing packages and defines `build`.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# install_missing_packages PACKAGE...
 install_missing_packages() {
   local missing=() package sudo=()
-  for package in $(grep -v '^#' scripts/packages.txt); do
+  for package in "$@"; do
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
@@ -22,4 +23,4 @@ build() {
   cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
-install_missing_packages
+install_missing_packages $(grep -v '^#' scripts/packages.txt)

@@ -34,8 +34,8 @@ class AdmobAdsHandler : public Component {
   void ShowRewardedAd(Action OnAdsWatched);
   void LoadRewardedAd();
   // `onAdClosed` runs once, however the request ends.
-  void LoadAppOpenAd(Action onAdClosed, bool forceShow);
-  void ShowAppOpenAd(Action onAdClosed);
+  void LoadAppOpenAd(const Action& onAdClosed, bool forceShow);
+  void ShowAppOpenAd(const Action& onAdClosed);
 
   // From an ad's showing until the game runs again.
   bool IsShowingAd() const { return !showings_.empty(); }
@@ -87,15 +87,15 @@ class AdmobAdsHandler : public Component {
   void Load(Slot& slot, Action onLoaded, Action onLoadFailed);
   void OnLoadEnded(Slot& slot, std::shared_ptr<FullScreenAd> ad, const std::string& error);
   void Show(Slot& slot, Outcomes outcomes);
-  FullScreenAd::Events EventsFor(std::weak_ptr<Showing> showing);
-  void OnOpened(std::shared_ptr<Showing> showing);
+  FullScreenAd::Events EventsFor(const std::weak_ptr<Showing>& showing);
+  void OnOpened(const std::shared_ptr<Showing>& showing);
   void OnClosed(std::shared_ptr<Showing> showing);
-  void OnFailedToShow(std::shared_ptr<Showing> showing, const std::string& error);
-  void OnRewardEarned(std::shared_ptr<Showing> showing, int amount, const std::string& type);
+  void OnFailedToShow(const std::shared_ptr<Showing>& showing, const std::string& error);
+  void OnRewardEarned(const std::shared_ptr<Showing>& showing, int amount, const std::string& type);
   Routine ResumeGame(std::shared_ptr<Showing> closed);
   void ReleaseGame();
   void EndInFailure(Showing& showing);
-  void End(Showing& showing, std::string_view what, Action outcome);
+  void End(Showing& showing, std::string_view what, Action Outcomes::*outcome);
 
   static void Run(const Action& action) {
     if (action) action();

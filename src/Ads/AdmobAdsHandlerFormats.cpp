@@ -46,7 +46,7 @@ void AdmobAdsHandler::LoadRewardedInterstitialAd() {
   if (HasUnitId(_rewardedInterstitialAd)) Prefetch(_rewardedInterstitialAd, {});
 }
 
-void AdmobAdsHandler::LoadAppOpenAd(Action onAdClosed, bool forceShow) {
+void AdmobAdsHandler::LoadAppOpenAd(const Action& onAdClosed, bool forceShow) {
   if (!IsInitializedTo("load", appOpenAd) || IsAlreadyLoading(appOpenAd) || !HasUnitId(appOpenAd))
     return Run(onAdClosed);
   if (!forceShow)
@@ -56,10 +56,10 @@ void AdmobAdsHandler::LoadAppOpenAd(Action onAdClosed, bool forceShow) {
   ShowWhenLoaded(appOpenAd, {.closed = onAdClosed, .failed = onAdClosed}, onAdClosed);
 }
 
-void AdmobAdsHandler::ShowAppOpenAd(Action onAdClosed) {
+void AdmobAdsHandler::ShowAppOpenAd(const Action& onAdClosed) {
   if (!IsInitializedTo("show", appOpenAd)) return;
   if (appOpenAd.IsReady()) return Show(appOpenAd, {.closed = onAdClosed, .failed = onAdClosed});
-  LoadAppOpenAd(std::move(onAdClosed), true);
+  LoadAppOpenAd(onAdClosed, true);
 }
 
 bool AdmobAdsHandler::IsInitializedTo(std::string_view verb, const Slot& slot) const {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "Ads/AdmobAdsHandler.h"
 #include "Ads/AdsManager.h"
@@ -39,8 +40,10 @@ void AdmobAdsHandler::Load(Slot& slot, Action onLoaded, Action onLoadFailed) {
   if (IsAlreadyLoading(slot)) return;
   slot.isLoading = true;
   DestroyAd(slot.ad, fmt::format("old {}", slot.words().name));
-  const AdSdk::Loaded ended = mainThreadActions->Relay(
-      [this, &slot](std::shared_ptr<FullScreenAd> ad, const std::string& error) { OnLoadEnded(slot, ad, error); });
+  const AdSdk::Loaded ended =
+      mainThreadActions->Relay([this, &slot](std::shared_ptr<FullScreenAd> ad, const std::string& error) {
+        OnLoadEnded(slot, std::move(ad), error);
+      });
   try {
     Host::services().ads->Load(slot.format, UnitId(slot), ended);
   } catch (const std::exception& error) {
@@ -67,7 +70,7 @@ void AdmobAdsHandler::Show(Slot& slot, Outcomes outcomes) {
     return Run(outcomes.failed);
   }
   DebugLogger::Log("Showing {}", words.title);
-  const auto showing = std::make_shared<Showing>(slot.format, std::move(slot.ad), std::move(outcomes));
+  const auto showing = std::make_shared<Showing>(Showing{slot.format, std::move(slot.ad), std::move(outcomes)});
   showings_.push_back(showing);
   try {
     showing->ad->Show(EventsFor(showing));
@@ -77,7 +80,7 @@ void AdmobAdsHandler::Show(Slot& slot, Outcomes outcomes) {
   }
 }
 
-FullScreenAd::Events AdmobAdsHandler::EventsFor(std::weak_ptr<Showing> showing) {
+FullScreenAd::Events AdmobAdsHandler::EventsFor(const std::weak_ptr<Showing>& showing) {
   // Whatever the SDK reports of a showing that has ended is dropped.
   const auto relay = [this, showing](auto step) {
     return mainThreadActions->Relay([this, showing, step](const auto&... arguments) {
@@ -93,7 +96,7 @@ FullScreenAd::Events AdmobAdsHandler::EventsFor(std::weak_ptr<Showing> showing) 
           relay(&AdmobAdsHandler::OnRewardEarned)};
 }
 
-void AdmobAdsHandler::OnOpened(std::shared_ptr<Showing> showing) {
+void AdmobAdsHandler::OnOpened(const std::shared_ptr<Showing>& showing) {
   DebugLogger::Log("Pausing the game for an ad.");
   showing->isOpen = true;
   Host::SetAudioPaused(true);
@@ -107,7 +110,7 @@ void AdmobAdsHandler::OnClosed(std::shared_ptr<Showing> showing) {
   StartRoutine(ResumeGame(std::move(showing)));
 }
 
-void AdmobAdsHandler::OnFailedToShow(std::shared_ptr<Showing> showing, const std::string& error) {
+void AdmobAdsHandler::OnFailedToShow(const std::shared_ptr<Showing>& showing, const std::string& error) {
   StartRoutine(AdsManager::instance->ResetFullscreenFlagAfterDelay());
   DebugLogger::LogError("{} failed: {}", AdWording::Of(showing->format).capitalTitle, error);
   // No close will follow to undo the pause.
@@ -115,7 +118,7 @@ void AdmobAdsHandler::OnFailedToShow(std::shared_ptr<Showing> showing, const std
   EndInFailure(*showing);
 }
 
-void AdmobAdsHandler::OnRewardEarned(std::shared_ptr<Showing> showing, int amount, const std::string& type) {
+void AdmobAdsHandler::OnRewardEarned(const std::shared_ptr<Showing>& showing, int amount, const std::string& type) {
   if (showing->format == AdFormat::RewardedInterstitial)
     DebugLogger::Log("User earned reward from interstitial: {} {}", amount, type);
   Run(std::exchange(showing->outcomes.rewarded, {}));
@@ -130,7 +133,7 @@ Routine AdmobAdsHandler::ResumeGame(std::shared_ptr<Showing> closed) {
   ReleaseGame();
   StartRoutine(AdsManager::instance->ResetFullscreenFlagAfterDelay());
   if (closed->format == AdFormat::RewardedInterstitial) DebugLogger::Log("Rewarded interstitial closed");
-  End(*closed, fmt::format("{} on close", AdWording::Of(closed->format).name), closed->outcomes.closed);
+  End(*closed, fmt::format("{} on close", AdWording::Of(closed->format).name), &Outcomes::closed);
 }
 
 void AdmobAdsHandler::ReleaseGame() {
@@ -142,14 +145,14 @@ void AdmobAdsHandler::ReleaseGame() {
 }
 
 void AdmobAdsHandler::EndInFailure(Showing& showing) {
-  End(showing, fmt::format("failed {}", AdWording::Of(showing.format).name), showing.outcomes.failed);
+  End(showing, fmt::format("failed {}", AdWording::Of(showing.format).name), &Outcomes::failed);
 }
 
-void AdmobAdsHandler::End(Showing& showing, std::string_view what, Action outcome) {
+void AdmobAdsHandler::End(Showing& showing, std::string_view what, Action Outcomes::*outcome) {
   DestroyAd(showing.ad, what);
-  showing.outcomes = {};
+  const Outcomes outcomes = std::exchange(showing.outcomes, {});
   std::erase_if(showings_, [&](const auto& entry) { return entry.get() == &showing; });
-  Run(outcome);
+  Run(outcomes.*outcome);
 }
 
 }  // namespace Boltrix3D

@@ -62,7 +62,7 @@ struct FirebaseJsonData {
 
   // Keys match whatever their letter case, and unknown ones are ignored. Throws for malformed JSON, a value of the
   // wrong type, or a missing sub-record. Safe on any thread.
-  static FirebaseJsonData Parse(std::string_view json);
+  static FirebaseJsonData Parse(std::string_view text);
 };
 
 }  // namespace Boltrix3D

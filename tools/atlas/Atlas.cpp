@@ -27,9 +27,10 @@ std::vector<Cell> TakePageful(std::vector<Cell>& waiting) {
   stbrp_init_target(&context, kMaxPageSize, kMaxPageSize, nodes.data(), std::ssize(nodes));
   stbrp_pack_rects(&context, waiting.data(), std::ssize(waiting));
 
-  const auto packed = std::ranges::stable_partition(waiting, [](const Cell& cell) { return !cell.was_packed; });
-  std::vector<Cell> cells(packed.begin(), packed.end());
-  waiting.erase(packed.begin(), packed.end());
+  const auto packed =
+      std::stable_partition(waiting.begin(), waiting.end(), [](const Cell& cell) { return !cell.was_packed; });
+  std::vector<Cell> cells(packed, waiting.end());
+  waiting.erase(packed, waiting.end());
   return cells;
 }
 

@@ -51,12 +51,12 @@ std::string Substitute(std::string svg, const Variant& variant) {
 
 SpriteSource Describe(const std::string& name, const std::string& svg) {
   const auto viewBox = RootNumbers<4>(svg, "viewBox", "");
-  const SpriteSource sprite{.name = name,
-                            .svg = svg,
-                            .width = viewBox[2],
-                            .height = viewBox[3],
-                            .scale = RootNumbers<1>(svg, "data-scale", "1")[0],
-                            .slice = RootNumbers<4>(svg, "data-slice", "0 0 0 0")};
+  SpriteSource sprite{.name = name,
+                      .svg = svg,
+                      .width = viewBox[2],
+                      .height = viewBox[3],
+                      .scale = RootNumbers<1>(svg, "data-scale", "1")[0],
+                      .slice = RootNumbers<4>(svg, "data-slice", "0 0 0 0")};
   if (std::min(sprite.width, sprite.height) * sprite.scale < 1) throw std::runtime_error("smaller than a pixel");
   const auto [left, top, right, bottom] = sprite.slice;
   if (left + right > sprite.width || top + bottom > sprite.height) {
@@ -75,7 +75,7 @@ std::vector<SpriteSource> ExpandDrawing(const std::string& name, const std::stri
 
   std::vector<SpriteSource> sprites;
   for (const auto& [suffix, variant] : shared.palettes.at(*palette)) {
-    sprites.push_back(Describe(name + "-" + suffix, Substitute(whole, variant)));
+    sprites.push_back(Describe(fmt::format("{}-{}", name, suffix), Substitute(whole, variant)));
   }
   return sprites;
 }

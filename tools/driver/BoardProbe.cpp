@@ -24,8 +24,8 @@ ScrewSighting Sight(Screw& screw, int id, const ScrewHandler& level) {
   const Vec2 point = glm::round(level.ScreenPointOf(screw));
   ScrewSighting sighting{id, screw.screwColor, PlaceOf(screw, level), Screen::ToWindow(point)};
   if (sighting.place != ScrewPlace::Model) return sighting;
-  sighting.visible =
-      Screen::SafeArea().Contains(point) && !level.InterfaceBlocksTapAt(point) && level.ScrewAt(point) == &screw;
+  sighting.visible = Screen::SafeArea().Contains(point) && !ScrewHandler::InterfaceBlocksTapAt(point) &&
+                     level.ScrewAt(point) == &screw;
   sighting.blocked = level.BlockerOf(screw) != nullptr;
   return sighting;
 }

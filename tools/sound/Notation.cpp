@@ -14,8 +14,9 @@ Note ParseNote(const std::string& name, int step) {
   constexpr std::string_view kScale = "C_D_EF_G_A_B";
   const bool sharp = name.size() == 3 && name[1] == '#';
   const bool wellFormed = (sharp || name.size() == 2) && std::isalpha(name.front()) && std::isdigit(name.back());
-  const std::size_t degree = wellFormed ? kScale.find(static_cast<char>(std::toupper(name.front()))) : kScale.npos;
-  if (degree == kScale.npos) throw std::runtime_error("'" + name + "' is not a note");
+  const std::size_t degree =
+      wellFormed ? kScale.find(static_cast<char>(std::toupper(name.front()))) : std::string_view::npos;
+  if (degree == std::string_view::npos) throw std::runtime_error("'" + name + "' is not a note");
 
   const int octave = name.back() - '0';
   return {.step = step,

@@ -1,6 +1,6 @@
 #include "Core/Effects/ParticleMover.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "Engine/Math/Scalars.h"
 #include "Engine/Runtime/Time.h"
@@ -16,7 +16,8 @@ void ParticleMover::Init() {
 void ParticleMover::OnLateUpdate() {
   if (!system_ || !target) return;
   const Vec3 goal = target->Position() + targetOffset;
-  for (Particle& particle : system_->Particles() | std::views::take(particleAmount)) {
+  const std::span<Particle> particles = system_->Particles();
+  for (Particle& particle : particles.first(std::min<std::size_t>(particles.size(), particleAmount))) {
     const float age = 1 - particle.remainingLifetime / particle.startLifetime;
     particle.position = glm::mix(particle.position, goal, Clamp01(PullAt(age) * Time::Delta() * speed));
   }

@@ -1,5 +1,7 @@
 #include "Engine/Assets/Atlases.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -25,11 +27,11 @@ void Atlases::ReadIndex(const std::string& group) {
     const std::size_t page = entry.at("page");
     const Vec2 pageSize = pair(index.at("pages").at(page), "width", "height");
     const Vec2 topLeft = pair(entry, "x", "y") / pageSize, bottomRight = topLeft + pair(entry, "w", "h") / pageSize;
-    entries_[group + "/" + name] = {firstPage + page,
-                                    {.uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
-                                     .size = pair(entry, "width", "height"),
-                                     .lowBorder = pair(entry.at("slice"), 0, 3),
-                                     .highBorder = pair(entry.at("slice"), 2, 1)}};
+    entries_[fmt::format("{}/{}", group, name)] = {firstPage + page,
+                                                   {.uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+                                                    .size = pair(entry, "width", "height"),
+                                                    .lowBorder = pair(entry.at("slice"), 0, 3),
+                                                    .highBorder = pair(entry.at("slice"), 2, 1)}};
   }
 }
 

@@ -23,7 +23,7 @@ struct ParticleSettings {
   bool playOnEnable = true;
   bool realTime = false;
 
-  Vec2 area{0};  // they appear within this distance of the object, each way
+  Vec2 area{0};    // they appear within this distance of the object, each way
   float lift = 0;  // and this much nearer to the camera, to clear the meshes around it
   Spread lifetime{1};
   Spread direction{0, 360};  // anticlockwise from the right

@@ -33,7 +33,8 @@ void Input::BeginFrame() {
 
 bool Input::Apply(const WindowEvent& event) {
   const Vec2 position = Screen::FromWindow({event.x, event.y});
-  if (pointerOnly_ && (event.type == Type::Wheel || event.type == Type::KeyDown || event.type == Type::Text)) return false;
+  if (pointerOnly_ && (event.type == Type::Wheel || event.type == Type::KeyDown || event.type == Type::Text))
+    return false;
   switch (event.type) {
     case Type::MouseDown:
     case Type::MouseMove:

@@ -83,7 +83,7 @@ std::vector<Ref<Collider>> OverlapBox(Vec3 centre, Vec3 halfSize, Quat rotation,
     const Sphere sphere = BoundingSphere(*collider);
     const Vec3 outside = glm::max(glm::abs(glm::conjugate(rotation) * (sphere.centre - centre)) - halfSize, 0.0f);
     if (glm::length(outside) <= sphere.radius && Touches(box, ToBullet(centre, rotation), *collider))
-      found.push_back(collider);
+      found.emplace_back(collider);
   }
   return found;
 }

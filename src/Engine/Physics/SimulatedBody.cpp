@@ -43,7 +43,7 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
 
 SimulatedBody::Setup SimulatedBody::Setup::Of(const RigidBody& body) {
   const Object& object = body.object();
-  Collider* collider = object.Get<Collider>();
+  auto* collider = object.Get<Collider>();
   return {object.Parent(), collider && collider->IsRunning() ? collider : nullptr,
           body.isKinematic ? nullptr : FirstRunningHinge(object), !body.isKinematic};
 }

@@ -20,7 +20,7 @@ std::string MessageOf(const std::exception_ptr& error) {
 
 }  // namespace
 
-void Errors::Report(std::exception_ptr error) {
+void Errors::Report(const std::exception_ptr& error) {
   const std::string message = MessageOf(error);
   Log::Error("Uncaught error: {}", message);
   Errors& errors = Get();

@@ -12,7 +12,7 @@ namespace Boltrix3D {
 // Errors that escaped a component. Each is logged and kept, and the frame goes on. Main thread only.
 class Errors : public Subsystem<Errors> {
  public:
-  static void Report(std::exception_ptr error);
+  static void Report(const std::exception_ptr& error);
 
   template <class Step>
   static void Guard(Step&& step) {

@@ -73,7 +73,7 @@ void Object::SetActiveFlags() {
 }
 
 void Object::CollectComponents(std::vector<Ref<Component>>& components) const {
-  for (const auto& component : components_) components.push_back(*component);
+  for (const auto& component : components_) components.emplace_back(*component);
   for (const auto& child : children_) child->CollectComponents(components);
 }
 

@@ -24,7 +24,10 @@ void World::Build(const std::function<void()>& build) {
 }
 
 void World::Wake(Component& component) {
-  if (openBuilds_ > 0) return dormant_.push_back(component);
+  if (openBuilds_ > 0) {
+    dormant_.emplace_back(component);
+    return;
+  }
   component.dormant_ = false;
   component.Refresh();
 }
@@ -104,7 +107,7 @@ void World::EndFrame() {
 void World::Clear(bool everything) {
   std::vector<Ref<Object>> objects;
   for (const auto& object : root_->children_)
-    if (everything || !object->keptAcrossScenes_) objects.push_back(*object);
+    if (everything || !object->keptAcrossScenes_) objects.emplace_back(*object);
   DestroyNow(objects);
   EndFrame();
 }

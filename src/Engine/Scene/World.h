@@ -45,9 +45,9 @@ class World : public Subsystem<World> {
   };
 
   void Wake(Component& component);
-  void Enlist(Component& component) { created_.push_back(component); }
+  void Enlist(Component& component) { created_.emplace_back(component); }
   void DestroyLater(Object& object, float seconds);
-  void DestroyLater(Component& component) { doomedComponents_.push_back(component); }
+  void DestroyLater(Component& component) { doomedComponents_.emplace_back(component); }
   void DestroyNow(const std::vector<Ref<Object>>& objects);
   void DestroyNow(Component& component);
 

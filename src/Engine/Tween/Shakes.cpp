@@ -55,6 +55,7 @@ Tween ShakeScale(Object& object, Shake shake, float seconds) {
 Tween PunchScale(Object& object, Vec3 punch, float seconds, int vibrations, float elasticity) {
   const int count = SwingCount(vibrations, seconds);
   std::vector<Vec3> offsets;
+  offsets.reserve(count);
   for (int i = 0; i < count - 1; ++i)
     offsets.push_back(punch * (i % 2 == 0 ? 1 : -elasticity) * (1 - static_cast<float>(i) / static_cast<float>(count)));
   return Swing(object, &Object::LocalScale, kSetScale, offsets, seconds);

@@ -54,9 +54,9 @@ Tween Tween::OnComplete(std::function<void()> action) const {
   return *this;
 }
 
-Tween Tween::Then(Tween step) const { return AddStep(step, node_->duration); }
+Tween Tween::Then(const Tween& step) const { return AddStep(step, node_->duration); }
 
-Tween Tween::With(Tween step) const { return AddStep(step, node_->lastStepStart); }
+Tween Tween::With(const Tween& step) const { return AddStep(step, node_->lastStepStart); }
 
 Tween Tween::ThenWait(float seconds) const {
   node_->duration += seconds;

@@ -45,8 +45,8 @@ class Tween {
   Tween OnComplete(std::function<void()> action) const;
 
   // For sequences: `step` starts when everything so far has ended, or together with the step added last.
-  Tween Then(Tween step) const;
-  Tween With(Tween step) const;
+  Tween Then(const Tween& step) const;
+  Tween With(const Tween& step) const;
   Tween ThenWait(float seconds) const;
   Tween ThenCall(std::function<void()> action) const;
 

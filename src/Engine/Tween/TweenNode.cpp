@@ -1,6 +1,5 @@
 #include "Engine/Tween/TweenNode.h"
 
-#include <ranges>
 #include <utility>
 
 namespace Boltrix3D {
@@ -44,7 +43,8 @@ void TweenNode::Show(double timeInLoop) {
 
 void TweenNode::Rewind() {
   // Last step first, so that a value which several steps change ends at the first one's start.
-  for (const auto& step : steps | std::views::reverse) {
+  for (auto last = steps.rbegin(); last != steps.rend(); ++last) {
+    const auto& step = *last;
     step->completed = false;
     step->loop = 0;
     step->Rewind();

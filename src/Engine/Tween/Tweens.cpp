@@ -42,7 +42,7 @@ void SetScale(Object& object, Vec3 scale) { object.SetLocalScale(scale); }
 
 }  // namespace
 
-Tween Value(Entity& target, float from, float to, float seconds, std::function<void(float)> set) {
+Tween Value(Entity& target, float from, float to, float seconds, const std::function<void(float)>& set) {
   return {target, seconds, [=]() -> Tween::Setter { return [=](float t) { set(Blend(from, to, t)); }; }};
 }
 

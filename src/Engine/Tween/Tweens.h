@@ -15,7 +15,7 @@ namespace Tweens {
 
 enum Axis { kX, kY, kZ };
 
-Tween Value(Entity& target, float from, float to, float seconds, std::function<void(float)> set);
+Tween Value(Entity& target, float from, float to, float seconds, const std::function<void(float)>& set);
 
 Tween Move(Object& object, Vec3 to, float seconds);
 Tween Move(Object& object, Axis axis, float to, float seconds);

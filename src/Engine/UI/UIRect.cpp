@@ -40,7 +40,7 @@ void UIRect::Arrange() {
   size_ = span.Size() + layout_.size;
   SetAnchoredPosition(position);
   for (const auto& child : object().Children())
-    if (UIRect* rect = child->Get<UIRect>()) rect->Arrange();
+    if (auto* rect = child->Get<UIRect>()) rect->Arrange();
 }
 
 }  // namespace Boltrix3D

@@ -6,7 +6,7 @@
 namespace Boltrix3D {
 
 void DemoScrewScript::OnStart() {
-  RigidBody* body = object().Get<RigidBody>();
+  auto* body = object().Get<RigidBody>();
   if (!body) return Log::Error("Rigidbody not found on {}", object().name);
   body->useGravity = true;
   if (squarePart.get() != &object()) {

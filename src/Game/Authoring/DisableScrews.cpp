@@ -27,7 +27,7 @@ void DisableScrews::RandomizeScrewColors() const {
   if (screwColors.empty()) return Log::Warning("No colors in the screwColors list!");
   const std::vector<Ref<Screw>> screws = World::Root().AllInChildren<Screw>();
   for (const Ref<Screw>& screw : screws) {
-    Renderer* renderer = screw->object().GetInChildren<Renderer>();
+    auto* renderer = screw->object().GetInChildren<Renderer>();
     if (!renderer) continue;
     renderer->material = std::make_shared<Material>(renderer->material ? *renderer->material : Material());
     renderer->material->color = screwColors[Random::Below(static_cast<int>(screwColors.size()))];

@@ -24,7 +24,7 @@ void PartCommands::ReplaceScrews() {
     copy.name = kCopyName;
     copy.SetRotation(rotation);
     Fit(copy);
-    spawnedScrews.push_back(copy);
+    spawnedScrews.emplace_back(copy);
   }
 }
 

@@ -32,7 +32,7 @@ void BucketHandler::SpawnBuckets(const std::vector<BoxPair>& boxPairs) {
   for (const auto [color, count] : boxPairs)
     for (int number = 1; number <= count; ++number) {
       Object& box = Instantiate(bucketTemplate, nullptr, kReservePosition);
-      Bucket* bucket = box.Get<Bucket>();
+      auto* bucket = box.Get<Bucket>();
       if (!bucket) continue;
       currentLevelAllBuckets.emplace_back(bucket);
       bucket->bucketColor = color;

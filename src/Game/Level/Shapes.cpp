@@ -124,7 +124,7 @@ struct ShapeReader {
     std::vector<Vec2> points = value.Points(2);
     if (std::ranges::any_of(points, [](Vec2 point) { return point.x < 0; })) value.Fail("has a negative radius");
     if (points.front().x > 0) points.insert(points.begin(), {0, points.front().y});
-    if (points.back().x > 0) points.push_back({0, points.back().y});
+    if (points.back().x > 0) points.emplace_back(0, points.back().y);
     points = Anticlockwise(points);
     if (solid && !IsConvex(points)) value.Fail("must be convex, unless it is a decoration");
     return Revolve(RoundCorners(points, false, Bevel(JsonField::kLargestNumber), detail), detail);

@@ -23,11 +23,12 @@ Task<std::shared_ptr<const AssetBundle>> OpenAsync(std::string_view fileName) {
   return Jobs::Run([file = DataPath(fileName)] { return BundleFiles::OpenOrDelete(file); });
 }
 
-Task<> FetchAsync(HttpRequest request, std::filesystem::path file, std::shared_ptr<std::atomic<float>> progress) {
+Task<> FetchAsync(const HttpRequest& request, const std::filesystem::path& file,
+                  const std::shared_ptr<std::atomic<float>>& progress) {
   return Jobs::Run([=, http = Host::services().http] { BundleFiles::Fetch(*http, request, file, *progress); });
 }
 
-Task<std::vector<Bitmap>> ReadIconsAsync(std::shared_ptr<const AssetBundle> preview) {
+Task<std::vector<Bitmap>> ReadIconsAsync(const std::shared_ptr<const AssetBundle>& preview) {
   return Jobs::Run([preview] { return BundleFiles::ReadIcons(*preview); });
 }
 

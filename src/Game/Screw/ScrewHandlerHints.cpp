@@ -1,7 +1,6 @@
 // ScrewHandler: what the hints do to screws.
 
 #include <algorithm>
-#include <ranges>
 
 #include "Core/ActionManager.h"
 #include "Core/PlayerData.h"
@@ -29,7 +28,8 @@ Routine ScrewHandler::ApplyMagnetHint(bool watchedAdForRevive) {
 
   SoundHandler::Instance->PlaySound(SoundType::HintMagnet);
   SoundHandler::Instance->TriggerVibrationPeek();
-  for (const Ref<Screw>& screw : screws | std::views::reverse) {
+  for (auto last = screws.rbegin(); last != screws.rend(); ++last) {
+    const Ref<Screw>& screw = *last;
     // A new box may have taken it meanwhile.
     if (!screw || std::ranges::count(allWaitingAreaScrews, screw) == 0) continue;
     magnet->Pull();

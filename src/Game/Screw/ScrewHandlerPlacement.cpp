@@ -36,7 +36,7 @@ void ScrewHandler::OnEnable() {
 }
 
 void ScrewHandler::StartPlacingScrew(Object& screwObj) {
-  Screw* screw = screwObj.Get<Screw>();
+  auto* screw = screwObj.Get<Screw>();
   if (!screw) return;
   PlayTapParticle(screwObj);
   if (screw->isBeingPlaced || !CheckScrewIsPlaceable(*screw)) return;

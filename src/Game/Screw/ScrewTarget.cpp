@@ -49,7 +49,7 @@ void ScrewTarget::PrepareBody() {
 void ScrewTarget::AddJoint(const Ref<Screw>& screw) {
   if (!screw) return Log::Error("Null screw in attachedScrews list on {}", object().name);
   const Object& screwObject = screw->object();
-  RigidBody* screwBody = screwObject.Get<RigidBody>();
+  auto* screwBody = screwObject.Get<RigidBody>();
   if (!screwBody) return Log::Error("Screw {} missing Rigidbody", screwObject.name);
 
   auto& hinge = object().Add<HingeJoint>();

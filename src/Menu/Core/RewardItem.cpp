@@ -32,9 +32,9 @@ std::vector<JsonField> ReadTable(std::string_view table, std::string_view listNa
 }
 
 HintType ReadHintType(const JsonField& field) {
-  const auto name = std::ranges::find(kTypeNames, field.Text());
-  if (name == kTypeNames.end()) field.Fail("is no type of reward");
-  return static_cast<HintType>(name - kTypeNames.begin());
+  const auto index = std::ranges::find(kTypeNames, field.Text()) - kTypeNames.begin();
+  if (index == std::ssize(kTypeNames)) field.Fail("is no type of reward");
+  return static_cast<HintType>(index);
 }
 
 int ReadAmount(const JsonField& field) { return field.Whole(0, kLargestAmount); }

@@ -23,7 +23,7 @@ namespace {
 
 // A folder that cannot be made costs the player the saving, not the game.
 std::filesystem::path PrepareDataFolder(const std::filesystem::path& chosen) {
-  const auto folder = std::filesystem::absolute(chosen.empty() ? UserDataFolder() : chosen);
+  auto folder = std::filesystem::absolute(chosen.empty() ? UserDataFolder() : chosen);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) Log::Warning("The data folder {} cannot be made: {}", folder.native(), error.message());

@@ -44,7 +44,7 @@ ScrewHandler& AddLevelController(const Stage& stage) {
   }
   controller.raycastLayerMask = MaskOf(Layers::kScrew, Layers::kBoardScrew);
   controller.transparentEffectLayerMask = MaskOf(Layers::kModel, Layers::kBoard);
-  controller.transparentMaterialTemplate = std::make_shared<Material>(Shader::Level, kWhite.WithAlpha(0.3f));
+  controller.transparentMaterialTemplate = std::make_shared<Material>(Material{Shader::Level, kWhite.WithAlpha(0.3f)});
   controller.shakeStrength = 0.06f;
   return controller;
 }

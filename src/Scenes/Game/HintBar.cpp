@@ -82,8 +82,8 @@ void BuildHintBar(Object& hud, GameUIHandler& hub) {
     hub.*hint.button = button;
     Object& face = button.object().Add<Image>(Sprite::Named(Theme::InHue("ui/button", Hue::Violet))).object();
     Object& icon = Picture(face, hint.icon, At(0, 12, 146, 146)).object();
-    HintBtnData& data =
-        hub.allHintBtnData.emplace_back(hint.type, button, AddBadge(face, hint.type, *hub.hintCounters), icon);
+    hub.allHintBtnData.push_back({hint.type, button, AddBadge(face, hint.type, *hub.hintCounters), icon});
+    HintBtnData& data = hub.allHintBtnData.back();
     if (const int level = GameUIHandler::UnlockLevelOf(hint.type); level > 1) Lock(data, hint.icon, level);
     x += kPitch;
   }

@@ -37,7 +37,7 @@ Flight& AddFlight(Object& coin, Vec2 from) {
   return flight;
 }
 
-Template PulledParticles(ParticleSettings settings, float pull) {
+Template PulledParticles(const ParticleSettings& settings, float pull) {
   return [=](Object& effect) {
     effect.Add<ParticleSystem>(settings);
     auto& mover = effect.Add<ParticleMover>();

@@ -13,7 +13,7 @@ constexpr float kSpread = 0.14f, kDuration = 0.24f;
 std::vector<Ref<UIRect>> ChildRects(const Object& parent) {
   std::vector<Ref<UIRect>> rects;
   for (const auto& child : parent.Children())
-    if (UIRect* rect = child->Get<UIRect>()) rects.push_back(rect);
+    if (auto* rect = child->Get<UIRect>()) rects.emplace_back(rect);
   return rects;
 }
 

@@ -53,7 +53,8 @@ void AddSlot(MeshData& mesh, float degrees) {
 
 MeshData Head() {
   constexpr float kRadius = kScrewHeadRadius;
-  constexpr Ring kProfile[] = {{kRadius, kScrewSink, -5, 0.3f}, {kRadius * 0.95f, kScrewSink + 0.025f, 8, 0.8f},
+  constexpr Ring kProfile[] = {{kRadius, kScrewSink, -5, 0.3f},
+                               {kRadius * 0.95f, kScrewSink + 0.025f, 8, 0.8f},
                                {kRadius * 0.88f, kTop - 0.035f, 26},
                                {kRadius * 0.69f, kTop, 58},
                                {0, kTop, 90}};

@@ -23,10 +23,11 @@ std::string_view SpriteOf(const RewardItem& item) {
 
 // The last day has a row to itself.
 DailyBonusDayView& BuildDayCell(Object& grid, const DailyReward& reward, int index, bool isLast) {
-  const float x = isLast ? 0 : static_cast<float>(index % kColumns - 1) * kPitch.x;
+  const int column = index % kColumns, row = index / kColumns;
+  const float x = isLast ? 0 : static_cast<float>(column - 1) * kPitch.x;
   const float width = isLast ? kCellSize.x + 2 * kPitch.x : kCellSize.x;
   Object& cell = Picture(grid, Theme::InHue("ui/button", isLast ? Hue::Purple : Hue::Blue),
-                         At(x, static_cast<float>(index / kColumns) * -kPitch.y, width, kCellSize.y))
+                         At(x, static_cast<float>(row) * -kPitch.y, width, kCellSize.y))
                      .object();
   auto& view = cell.Add<DailyBonusDayView>();
   view.claimedColor = kClaimedTint;
@@ -39,9 +40,9 @@ DailyBonusDayView& BuildDayCell(Object& grid, const DailyReward& reward, int ind
   const std::vector<RewardItem> items = reward.Items();
   constexpr float kIconPitch = 180;
   for (float iconX = middle - kIconPitch * static_cast<float>(items.size() - 1) / 2; const RewardItem& item : items)
-    view.rewardImage.push_back(RewardIcon(cell, SpriteOf(item),
-                                          At(std::exchange(iconX, iconX + kIconPitch), 0, 156, 156),
-                                          std::to_string(item.rewardCount)));
+    view.rewardImage.emplace_back(RewardIcon(cell, SpriteOf(item),
+                                             At(std::exchange(iconX, iconX + kIconPitch), 0, 156, 156),
+                                             std::to_string(item.rewardCount)));
   view.claimedImage = Picture(cell, "rewards/claimed-stamp", {Anchor::kBottomRight, {-42, 60}, {104, 104}}).object();
   return view;
 }
@@ -69,7 +70,7 @@ void BuildDailyRewardPanel(Object& canvas, MenuUIHandler& hub) {
   Object& grid = Group(popup.card, "Days", FromTop(0, 385, 0, 0));
   const int days = static_cast<int>(panel.dailyRewards.size());
   for (int index = 0; index < days; ++index)
-    panel.dailyBonusDayViews.push_back(BuildDayCell(grid, panel.dailyRewards[index], index, index == days - 1));
+    panel.dailyBonusDayViews.emplace_back(BuildDayCell(grid, panel.dailyRewards[index], index, index == days - 1));
   AnimateGrid(grid);
   BuildClaimButtons(popup.card, panel);
   popup.AddCloseButton("OnClick_ClosePanelButton").OnClick(panel, &DailyRewardPanel::OnClick_ClosePanelButton);

@@ -82,7 +82,7 @@ void BuildEndlessTreasurePanel(Object& canvas, MenuUIHandler& hub) {
   Object& track = Group(popup.card, "Track", kFirstSlot);
   Object& arrows = Group(popup.card, "Arrows", kFirstSlot);
   for (int slot = 0; slot < kSlots; ++slot) {
-    panel.allEndlessTreasureRewardItems.push_back(BuildSlot(track, panel, slot));
+    panel.allEndlessTreasureRewardItems.emplace_back(BuildSlot(track, panel, slot));
     if (slot > 0) BuildArrow(arrows, slot);
   }
   AnimateGrid(track);

@@ -61,7 +61,7 @@ Label& BuildStop(Object& stop, bool isCurrent, bool hasStory) {
 void BuildLevelPath(Object& page, MenuUIHandler& hub) {
   constexpr float kBottom = kTabBarHeight + 270, kTop = 450;
   Object& view = Group(page, "LevelPath", {{{0.5f, 0}, {0.5f, 1}}, {0, (kBottom - kTop) / 2}, {520, -kBottom - kTop}});
-  UIRect& viewRect = view.Require<UIRect>();
+  auto& viewRect = view.Require<UIRect>();
   Object& content =
       Group(view, "Content", {Anchor::kBottom, {0, 0}, {520, HeightOf(kLevelsShown - 1) + 130}, {0.5f, 0}});
   view.Add<ScrollView>().content = content.Require<UIRect>();
@@ -71,8 +71,8 @@ void BuildLevelPath(Object& page, MenuUIHandler& hub) {
     Picture(Fading(content, viewRect, HeightOf(stop) - kGap / 2), "menu/path-link", At(0, 0, 44, 110));
   const StoryRule rule = StoryRule::Current();
   for (int stop = 0; stop < kLevelsShown; ++stop)
-    hub.AllLevelTexts.push_back(BuildStop(Fading(content, viewRect, HeightOf(stop)), stop == 0,
-                                          rule.ExpectsStoryAt(rule.level + static_cast<long long>(stop))));
+    hub.AllLevelTexts.emplace_back(BuildStop(Fading(content, viewRect, HeightOf(stop)), stop == 0,
+                                             rule.ExpectsStoryAt(rule.level + static_cast<long long>(stop))));
 }
 
 }  // namespace Boltrix3D

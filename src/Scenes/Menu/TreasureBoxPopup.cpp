@@ -55,7 +55,7 @@ void BuildTreasureBoxPanel(Object& canvas, MenuUIHandler& hub) {
   Capsule(popup.card, Color::Hex(0xe3c595), FromTop(kTrackX, kFirstDown + kTrackLength / 2, 22, kTrackLength));
   Object& list = Group(popup.card, "Tiers", FromTop(0, kFirstDown, 0, 0));
   for (int index = 0; index < DailyGiftboxPanel::kTiersADay; ++index)
-    panel.rewardPanels.push_back(BuildTierCard(list, index));
+    panel.rewardPanels.emplace_back(BuildTierCard(list, index));
   AnimateGrid(list);
   popup.AddCloseButton("OnClick_CloseDailyRewardTreasureBtn")
       .OnClick(hub, &MenuUIHandler::OnClick_CloseDailyRewardTreasureBtn);

@@ -102,7 +102,8 @@ void AddPlanks(StoryLevelHandler& level, const JsonField& data) {
     const auto around = entry.Find("around"), mirror = entry.Find("mirror");
     const int turns = around ? around->Whole(1, 16) : 1, sides = mirror && mirror->Flag() ? 2 : 1;
     for (int copy = 0; copy < turns * sides; ++copy) {
-      const Quat turn = TurnAbout(kForward, 360.0f * static_cast<float>(copy / sides) / static_cast<float>(turns));
+      const int step = copy / sides;
+      const Quat turn = TurnAbout(kForward, 360.0f * static_cast<float>(step) / static_cast<float>(turns));
       const Vec2 flip(copy % sides == 0 ? 1 : -1, 1);
       PlankBuilder{level, screwPoints, entry, [&](Vec2 point) { return origin + Vec2(turn * Vec3(point * flip, 0)); }}
           .Build();

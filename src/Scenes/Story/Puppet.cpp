@@ -76,7 +76,7 @@ void Rig::ShowExtra(Extra extra, float seconds) const {
 
 std::shared_ptr<Rig> Assemble(Object& look, const std::string& who) {
   const std::string art = "story/" + who;
-  const auto rig = std::make_shared<Rig>();
+  auto rig = std::make_shared<Rig>();
   Object& body = *(rig->body = look.AddChild("Body"));
   const auto part = [&](const std::string& sprite, const Cut& cut) -> Object& {
     return Cutout(body, sprite, cut).object();

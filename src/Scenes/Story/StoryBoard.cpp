@@ -68,13 +68,14 @@ void AddUnscrewing(Object& screw) {
 }
 
 Template ScrewTemplate() {
-  return [mesh = ScrewMeshes(kForward).whole, paint = std::make_shared<Material>(Shader::Lit)](Object& screw) {
-    screw.SetLocalRotation(TurnAbout(kRight, 180));
-    screw.Add<MeshRenderer>(mesh, paint);
-    screw.Add<Screw>().effect = [](Object& sparks) { sparks.Add<ParticleSystem>(Sparkles(8, 0.5f)); };
-    AddCollider(screw, Shape2D::Circle(kScrewHeadRadius), StoryLayer::kScrew, 0).isTrigger = true;
-    AddUnscrewing(screw);
-  };
+  return
+      [mesh = ScrewMeshes(kForward).whole, paint = std::make_shared<Material>(Material{Shader::Lit})](Object& screw) {
+        screw.SetLocalRotation(TurnAbout(kRight, 180));
+        screw.Add<MeshRenderer>(mesh, paint);
+        screw.Add<Screw>().effect = [](Object& sparks) { sparks.Add<ParticleSystem>(Sparkles(8, 0.5f)); };
+        AddCollider(screw, Shape2D::Circle(kScrewHeadRadius), StoryLayer::kScrew, 0).isTrigger = true;
+        AddUnscrewing(screw);
+      };
 }
 
 // One more screw without a box loses the level.

@@ -32,7 +32,7 @@ Camera& AddCamera() {
 
 // The main mode's paints, which the boxes are drawn to match.
 std::shared_ptr<ScrewColorPalette> BoxPaints() {
-  const auto palette = std::make_shared<ScrewColorPalette>();
+  auto palette = std::make_shared<ScrewColorPalette>();
   palette->entries.clear();
   for (int number = 0; number < kColorCount; ++number) {
     const auto color = static_cast<ScrewColor>(number);

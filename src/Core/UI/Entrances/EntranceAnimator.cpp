@@ -29,7 +29,8 @@ void EntranceAnimator::EndEntrance() {
 void EntranceAnimator::ListCanvasGroups(const std::vector<Ref<UIRect>>& rects) {
   canvasGroups.clear();
   if (!enableFadeAnimation) return;
-  for (const Ref<UIRect>& rect : rects) canvasGroups.push_back(rect ? &rect->object().GetOrAdd<AlphaGroup>() : nullptr);
+  for (const Ref<UIRect>& rect : rects)
+    canvasGroups.emplace_back(rect ? &rect->object().GetOrAdd<AlphaGroup>() : nullptr);
 }
 
 void EntranceAnimator::RecordParts(const std::vector<Ref<UIRect>>& rects) {

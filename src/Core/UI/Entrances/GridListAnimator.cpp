@@ -10,7 +10,7 @@ GridListAnimator::GridListAnimator() {
 void GridListAnimator::UpdateChildrenList() {
   children.clear();
   for (const auto& child : object().Children())
-    if (UIRect* rect = child->Get<UIRect>(); rect && child->IsActiveSelf()) children.push_back(rect);
+    if (auto* rect = child->Get<UIRect>(); rect && child->IsActiveSelf()) children.emplace_back(rect);
   ListCanvasGroups(children);
 }
 

@@ -30,7 +30,7 @@ int FilePreferenceStore::GetInt(std::string_view key, int fallback) const {
 }
 
 std::string FilePreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-  const std::string* value = Find<std::string>(key);
+  const auto* value = Find<std::string>(key);
   return value ? *value : std::string(fallback);
 }
 
