@@ -6,7 +6,7 @@
 
 namespace Boltrix3D {
 
-enum class Key { Space, G, S, Enter, Escape, Backspace, Paste };
+enum class Key { Space, G, Enter, Escape, Backspace, Paste };
 
 // Something the player or the system did. Points are drawable pixels from the window's top left.
 struct WindowEvent {

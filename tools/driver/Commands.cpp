@@ -84,10 +84,10 @@ void Pinch(Call& call) {
 }
 
 void PressKey(Call& call) {
-  static const std::map<std::string, Key> kKeys = {
-      {"space", Key::Space},         {"g", Key::G},          {"s", Key::S},
-      {"enter", Key::Enter},         {"return", Key::Enter}, {"escape", Key::Escape},
-      {"backspace", Key::Backspace}, {"paste", Key::Paste}};
+  static const std::map<std::string, Key> kKeys = {{"space", Key::Space},   {"g", Key::G},
+                                                   {"enter", Key::Enter},   {"return", Key::Enter},
+                                                   {"escape", Key::Escape}, {"backspace", Key::Backspace},
+                                                   {"paste", Key::Paste}};
   std::string name = call.Next();
   for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   if (!kKeys.contains(name)) throw std::runtime_error("the game has no use for the key " + name);

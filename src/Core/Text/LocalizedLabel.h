@@ -13,7 +13,6 @@ class LocalizedLabel : public Component {
   explicit LocalizedLabel(std::string key, std::string suffix = {})
       : key_(std::move(key)), suffix_(std::move(suffix)) {}
 
-  const std::string& Key() const { return key_; }
   void SetKey(std::string key);
 
  private:

@@ -52,7 +52,7 @@ void TextLayout::Set(const std::u32string& text, const Request& request) {
   }
 
   glyphs.clear();
-  const float leftShare = static_cast<float>(request.align) / 2;
+  const float leftShare = request.align == TextAlign::Centre ? 0.5f : 0;
   float baseline = request.box.Centre().y + size.y / 2 - (1 + Font::kCapHeight) / 2 * fontSize;
   for (Text rest = text; !rest.empty(); baseline -= kLineHeight * fontSize) {
     const Text line = TakeLine(rest, wrapWidth());

@@ -7,7 +7,7 @@
 
 namespace Boltrix3D {
 
-enum class TextAlign { Left, Centre, Right };
+enum class TextAlign { Left, Centre };
 
 struct PlacedGlyph {
   Rect quad, uv;

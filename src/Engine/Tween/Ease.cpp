@@ -42,7 +42,6 @@ float Evaluate(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear: break;
     case Ease::InSine: return Sine(t);
-    case Ease::OutSine: return Out(Sine, t);
     case Ease::InOutSine: return InOut(Sine, t);
     case Ease::InQuad: return Quad(t);
     case Ease::OutQuad: return Out(Quad, t);

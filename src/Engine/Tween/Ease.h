@@ -5,7 +5,6 @@ namespace Boltrix3D {
 enum class Ease {
   Linear,
   InSine,
-  OutSine,
   InOutSine,
   InQuad,
   OutQuad,

@@ -13,7 +13,6 @@ T Blend(T from, T to, float t) {
   return glm::mix(from, to, t);
 }
 Quat Blend(Quat from, Quat to, float t) { return glm::slerp(from, to, t); }
-Color Blend(Color from, Color to, float t) { return Lerp(from, to, t); }
 
 Object& TargetOf(Object& object) { return object; }
 Object& TargetOf(Component& component) { return component.object(); }
@@ -105,11 +104,6 @@ Tween Fade(Graphic& graphic, float to, float seconds) {
   return Property(
       graphic, [](Graphic& of) { return of.color.a; }, [](Graphic& of, float alpha) { of.color.a = alpha; }, to,
       seconds);
-}
-
-Tween Tint(Graphic& graphic, Color to, float seconds) {
-  return Property(
-      graphic, &Graphic::color, [](Graphic& of, Color color) { of.color = color; }, to, seconds);
 }
 
 }  // namespace Boltrix3D::Tweens

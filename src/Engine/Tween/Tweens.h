@@ -13,7 +13,7 @@ class UIRect;
 // Tweens from a property's present value to `to`. The target of each is the object, also when a component is given.
 namespace Tweens {
 
-enum Axis { kX, kY, kZ };
+enum Axis { kX, kY };
 
 Tween Value(Entity& target, float from, float to, float seconds, const std::function<void(float)>& set);
 
@@ -36,7 +36,6 @@ Tween Spin(Object& object, float degrees, float seconds);
 
 Tween Fade(AlphaGroup& group, float to, float seconds);
 Tween Fade(Graphic& graphic, float to, float seconds);
-Tween Tint(Graphic& graphic, Color to, float seconds);
 
 struct Shake {
   Vec3 strength{1};

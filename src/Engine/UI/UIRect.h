@@ -17,8 +17,7 @@ struct Anchors {
 namespace Anchor {
 inline constexpr Anchors kTopLeft = Anchors::At(0, 1), kTop = Anchors::At(0.5f, 1), kTopRight = Anchors::At(1, 1);
 inline constexpr Anchors kLeft = Anchors::At(0, 0.5f), kCentre = Anchors::At(0.5f, 0.5f), kRight = Anchors::At(1, 0.5f);
-inline constexpr Anchors kBottomLeft = Anchors::At(0, 0), kBottom = Anchors::At(0.5f, 0),
-                         kBottomRight = Anchors::At(1, 0);
+inline constexpr Anchors kBottom = Anchors::At(0.5f, 0), kBottomRight = Anchors::At(1, 0);
 inline constexpr Anchors kTopEdge{{0, 1}, {1, 1}}, kBottomEdge{{0, 0}, {1, 0}}, kFill{{0, 0}, {1, 1}};
 }  // namespace Anchor
 

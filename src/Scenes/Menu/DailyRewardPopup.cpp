@@ -75,10 +75,7 @@ void BuildDailyRewardPanel(Object& canvas, MenuUIHandler& hub) {
   BuildClaimButtons(popup.card, panel);
   popup.AddCloseButton("OnClick_ClosePanelButton").OnClick(panel, &DailyRewardPanel::OnClick_ClosePanelButton);
 
-  const PrizePopup success(canvas, "DailyRewardSuccessPanel", "OnClick_GetItButton", Entry("Prize_got_it"));
-  hub.dailyRewardsSuccessPanel = success.root;
-  panel.successPanelMiddleRewardImageContainer = RewardIcons(success.stage, At(0, 0, 780, 0), 340);
-  success.button.OnClick(panel, &DailyRewardPanel::OnClick_GetItButton);
+  hub.dailyRewardsSuccessPanel = BuildItemsPrize(canvas, "DailyRewardSuccessPanel", panel, 340);
 }
 
 }  // namespace Boltrix3D

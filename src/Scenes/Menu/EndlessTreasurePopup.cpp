@@ -90,10 +90,7 @@ void BuildEndlessTreasurePanel(Object& canvas, MenuUIHandler& hub) {
   panel.advanced.Subscribe(panel, [&panel] { SlideOn(panel); });
   popup.AddCloseButton("OnClick_CloseEndlessTreasureBtn").OnClick(hub, &MenuUIHandler::OnClick_CloseEndlessTreasureBtn);
 
-  const PrizePopup success(canvas, "EndlessTreasureSuccessPanel", "OnClick_GetItButton", Entry("Prize_got_it"));
-  hub.endlessTreasureSuccessPanel = success.root;
-  panel.successPanelMiddleRewardImageContainer = RewardIcons(success.stage, At(0, 0, 780, 0), 312);
-  success.button.OnClick(panel, &EndlessTreasurePanel::OnClick_GetItButton);
+  hub.endlessTreasureSuccessPanel = BuildItemsPrize(canvas, "EndlessTreasureSuccessPanel", panel, 312);
 }
 
 }  // namespace Boltrix3D

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scenes/Kit/Popup.h"
+#include "Scenes/Menu/MenuKit.h"
 
 namespace Boltrix3D {
 
@@ -12,5 +13,14 @@ struct PrizePopup : Kit::Popup {
   Object& stage;  // in front of the rays, for the prize
   Button& button;
 };
+
+// The pop-up in which `panel` shows the items that it has paid, each `iconSize` across.
+template <class Panel>
+Object& BuildItemsPrize(Object& canvas, std::string name, Panel& panel, float iconSize) {
+  const PrizePopup prize(canvas, std::move(name), "OnClick_GetItButton", Kit::Entry("Prize_got_it"));
+  panel.successPanelMiddleRewardImageContainer = Kit::RewardIcons(prize.stage, Kit::At(0, 0, 780, 0), iconSize);
+  prize.button.OnClick(panel, &Panel::OnClick_GetItButton);
+  return prize.root;
+}
 
 }  // namespace Boltrix3D

@@ -18,7 +18,6 @@ class Program {
 
   // Every view is orthographic: a world point maps to clip space as point * scale + offset.
   void Use(Vec3 scale, Vec3 offset) const;
-  GLuint name() const { return name_; }
 
  private:
   void Attach(GLenum stage, std::string_view file) const;

@@ -16,7 +16,6 @@ std::optional<Key> TranslateKey(const SDL_KeyboardEvent& event) {
   switch (code) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_g: return Key::G;
-    case SDLK_s: return Key::S;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_ESCAPE: return Key::Escape;
