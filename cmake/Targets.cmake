@@ -13,6 +13,18 @@ function(collect_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Most of a sanitized build goes into instrumenting the same templates for every file, so it compiles each folder as
+# one. The private names of a folder's files must therefore differ.
+function(join_folders_if_sanitized target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${SANITIZED} UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "${target}/${folder}" group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()
+
 # One layer of the program: it sees the layers in USES, and keeps the libraries in WRAPS to itself.
 function(add_layer name)
   cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;USES;WRAPS" ${ARGN})
@@ -20,12 +32,15 @@ function(add_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
+  join_folders_if_sanitized(${name})
 endfunction()
 
 # Makes the files in ARGN part of the packaged data.
 function(add_data name)
   add_custom_target(data-${name} DEPENDS ${ARGN})
-  add_dependencies(data data-${name})
+  if(NOT SANITIZED)
+    add_dependencies(data data-${name})
+  endif()
 endfunction()
 
 # A test program made of the sources below FOLDERS. Each test runs in a process of its own.
@@ -35,6 +50,10 @@ function(add_test_program name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
+  join_folders_if_sanitized(${name})
+  if(SANITIZED)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Support/KeepLibrariesLoaded.cpp)
+  endif()
   add_dependencies(${name} data)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS ${name})
 endfunction()

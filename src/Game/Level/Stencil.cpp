@@ -3,8 +3,6 @@
 namespace Boltrix3D {
 namespace {
 
-constexpr float kTiny = JsonField::kSmallestSize;
-
 using Polygon = std::vector<Vec2>;
 
 Polygon Positions(const Outline& outline, Vec2 scale = Vec2(1)) {
@@ -58,8 +56,8 @@ std::vector<Polygon> ReadFigure(const JsonField& entry, Detail detail) {
     const float radius = entry.NumberOr("round", 0, 0);
     return std::vector<Polygon>{radius > 0 ? Positions(RoundCorners(corners, true, radius, detail)) : corners};
   };
-  if (const auto disc = entry.Find("disc")) return {Ellipse(disc->Pair(kTiny), detail)};
-  if (const auto rect = entry.Find("rect")) return rounded(Rectangle(rect->Pair(kTiny)));
+  if (const auto disc = entry.Find("disc")) return {Ellipse(disc->Pair(JsonField::kSmallestSize), detail)};
+  if (const auto rect = entry.Find("rect")) return rounded(Rectangle(rect->Pair(JsonField::kSmallestSize)));
   if (const auto star = entry.Find("star")) return Star(star->Size());
   if (const auto heart = entry.Find("heart")) return Heart(heart->Size());
   if (const auto line = entry.Find("line")) return Stroke(line->Points(2), entry["width"].Size());

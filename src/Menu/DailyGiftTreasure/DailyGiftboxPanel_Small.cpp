@@ -19,7 +19,7 @@ namespace Boltrix3D {
 
 namespace {
 
-constexpr IntPreference kAdsWatched{"ClaimedGiftbox"};
+constexpr IntPreference kSmallBoxAdsWatched{"ClaimedGiftbox"};
 constexpr float kClaimPanelLingers = 1;
 
 }  // namespace
@@ -31,9 +31,9 @@ void DailyGiftboxPanel_Small::OnEnable() {
 }
 
 void DailyGiftboxPanel_Small::OnStart() {
-  if (DailyReset::FreeGiftHasNewDay()) kAdsWatched.Set(0);
+  if (DailyReset::FreeGiftHasNewDay()) kSmallBoxAdsWatched.Set(0);
   limitAd = std::max(0, AdsManager::instance->_firebaseJsonData.extra.FreeGiftTreasureLimit);
-  claimedAd = std::clamp(kAdsWatched.Get(), 0, limitAd);
+  claimedAd = std::clamp(kSmallBoxAdsWatched.Get(), 0, limitAd);
   if (PlayerData::CurrentLevel.Get() >= kFirstLevel) SetUpTreasurePopup();
 }
 
@@ -54,7 +54,7 @@ void DailyGiftboxPanel_Small::OnWatchAdClicked() {
 }
 
 void DailyGiftboxPanel_Small::OnAdWatchedSuccessfully() {
-  kAdsWatched.Set(++claimedAd);
+  kSmallBoxAdsWatched.Set(++claimedAd);
   const auto& entries = bonusRewardSmall.rewardData;
   _currentDataSmall = entries.at(Random::Below(static_cast<int>(entries.size())));
   const DailyBoonusRewardData_Small& reward = _currentDataSmall.dailyBoonusRewardDatas.front();

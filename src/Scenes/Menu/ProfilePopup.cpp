@@ -11,15 +11,15 @@ using namespace Kit;
 
 namespace {
 
-constexpr int kAvatars = 9, kFrames = 6, kColumns = 3;
+constexpr int kAvatars = 9, kFrames = 6, kPickerColumns = 3;
 
 // Its buttons are called "Avatar_0" and so on.
 Object& BuildGrid(Object& view, const std::string& name, const std::string& sprite, int count, Vec2 pitch, float side) {
   Object& grid = Group(view, name + "s");
   grid.Add<PopIn>(0.85f);
-  const Vec2 first = pitch * Vec2(-(kColumns - 1), count / kColumns - 1) / 2.0f;
+  const Vec2 first = pitch * Vec2(-(kPickerColumns - 1), count / kPickerColumns - 1) / 2.0f;
   for (int index = 0; index < count; ++index) {
-    const Vec2 centre = first + pitch * Vec2(index % kColumns, -(index / kColumns));
+    const Vec2 centre = first + pitch * Vec2(index % kPickerColumns, -(index / kPickerColumns));
     Object& button = BareButton(grid, name + "_" + std::to_string(index), At(centre.x, centre.y, side, side)).object();
     Object& picture = Picture(button, sprite + std::to_string(index)).object();
     Object& mark = Picture(picture, "profile/selection", At(0, 0, side * 1.24f, side * 1.24f)).object();

@@ -12,11 +12,11 @@ using namespace Kit;
 namespace {
 
 constexpr const char* kChests[DailyGiftboxPanel::kTiersADay] = {"wood", "silver", "gold", "royal"};
-constexpr float kPitch = 292, kTrackX = -400;
+constexpr float kTierPitch = 292, kTrackX = -400;
 constexpr Layout kButtonPlace = At(312, -4, 236, 136);
 
 DailyTreasureRewardView& BuildTierCard(Object& list, int index) {
-  Object& card = Group(list, "Tier", At(0, static_cast<float>(index) * -kPitch, 0, 0));
+  Object& card = Group(list, "Tier", At(0, static_cast<float>(index) * -kTierPitch, 0, 0));
   auto& view = card.Add<DailyTreasureRewardView>();
   Picture(card, "ui/inset", At(50, 0, 790, 274));
   const std::string chest = kChests[index];
@@ -51,7 +51,7 @@ void BuildTreasureBoxPanel(Object& canvas, MenuUIHandler& hub) {
   panel.dailyTreausreboxRewards.dailyBonusReward = DailyBonusReward::Load();
   DailyBlurb(popup.card, "Treasure_blurb", [&panel] { return panel.rewardPanels.back()->claimedBtn->IsActiveSelf(); });
 
-  constexpr float kFirstDown = 365, kTrackLength = kPitch * (DailyGiftboxPanel::kTiersADay - 1);
+  constexpr float kFirstDown = 365, kTrackLength = kTierPitch * (DailyGiftboxPanel::kTiersADay - 1);
   Capsule(popup.card, Color::Hex(0xe3c595), FromTop(kTrackX, kFirstDown + kTrackLength / 2, 22, kTrackLength));
   Object& list = Group(popup.card, "Tiers", FromTop(0, kFirstDown, 0, 0));
   for (int index = 0; index < DailyGiftboxPanel::kTiersADay; ++index)

@@ -8,7 +8,7 @@ namespace Boltrix3D::Story {
 
 namespace {
 
-constexpr float kWheelRadius = 53;
+constexpr float kTrainWheelRadius = 53;
 // Small enough for the engine, the character and the drill to fit across the narrowest screen.
 constexpr float kTrainScale = 0.85f, kDrillScale = 0.7f;
 
@@ -19,7 +19,7 @@ std::vector<Ref<Object>> DressTrain(Object& train) {
   std::vector<Ref<Object>> wheels;
   for (const float x : {-675.0f, -525.0f, -376.0f, -260.0f, -144.0f})
     wheels.emplace_back(
-        Cutout(train, "hazards/train-wheel", {.at = {x, kWheelRadius}, .order = Order::kHazard}).object());
+        Cutout(train, "hazards/train-wheel", {.at = {x, kTrainWheelRadius}, .order = Order::kHazard}).object());
   Spot(train, "Smoke", {-138, 315})
       .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Named("ui/puff"),
                                             .colors = {kWhite.WithAlpha(0.75f)},
