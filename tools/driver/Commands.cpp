@@ -7,6 +7,7 @@
 #include "Engine/Runtime/Host.h"
 #include "Platform/PreferenceStore.h"
 #include "driver/BoardProbe.h"
+#include "driver/Monkey.h"
 #include "driver/Solver.h"
 #include "driver/State.h"
 
@@ -109,6 +110,11 @@ void TimeFrames(Call& call) {
                       {"allocations", times.allocations}});
 }
 
+void LetMonkeyPlay(Call& call) {
+  Monkey monkey(call.driver, call.Next<std::uint64_t>());
+  call.answer["frames"] = monkey.Play(call.Next<int>());
+}
+
 const std::map<std::string, void (*)(Call&)> kCommands = {
     {"pref", SetPreference},
     {"config", [](Call& call) { call.driver.Configure(call.Rest()); }},
@@ -132,6 +138,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"foreground", [](Call& call) { call.driver.Send({Type::Foreground}); }},
     {"resize", Resize},
     {"solve", [](Call& call) { call.answer["status"] = NameOf(Solve(call.driver)); }},
+    {"monkey", LetMonkeyPlay},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},
     {"time", TimeFrames},
     {"state", [](Call& call) { call.answer.update(DescribeState()); }},

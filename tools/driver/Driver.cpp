@@ -60,6 +60,7 @@ void Driver::Step() {
   const std::uint64_t allocationsBefore = AllocationCount();
   const Stopwatch stopwatch;
   application_->Step(1.0 / framesPerSecond_);
+  if (afterStep) afterStep();
   if (!measured_) return;
   application_->BuildDrawList();
   const double updateMs = stopwatch.Milliseconds() - Jobs::MillisecondsWaited();

@@ -35,6 +35,8 @@ class Driver {
   explicit Driver(const DriverOptions& options = {});
   ~Driver();
 
+  std::function<void()> afterStep;  // sees every frame, whoever steps it
+
   ScriptedCalendar& calendar() { return *calendar_; }
   ScriptedReachability& reachability() { return *reachability_; }
   Application& application() { return *application_; }

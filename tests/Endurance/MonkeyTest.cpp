@@ -1,0 +1,28 @@
+#include "driver/Monkey.h"
+
+#include "Core/PlayerData.h"
+#include "Core/SceneNames.h"
+#include "Support/GameTest.h"
+
+namespace Boltrix3D {
+
+namespace {
+
+constexpr int kFrames = 2500;
+
+class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MonkeyTest, BreaksNothingFromTheTitleScreenOn) { Monkey(driver(), GetParam()).Play(kFrames); }
+
+TEST_P(MonkeyTest, BreaksNothingInAStoryLevel) {
+  driver();
+  PlayerData::CurrentStoryLevel.Set(GetParam() * 4);
+  EnterScene(SceneName::kStoryLevel);
+  Monkey(driver(), GetParam()).Play(kFrames / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3));
+
+}  // namespace
+
+}  // namespace Boltrix3D
