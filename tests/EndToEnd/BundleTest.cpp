@@ -28,16 +28,19 @@ using namespace std::chrono_literals;
 using Fault = LoopbackServer::Fault;
 using testing::UnorderedElementsAre;
 
-// The real client, but a test cannot wait half a minute for a stall.
+// The real client, but a test cannot wait half a minute for a stall. Only where one is planned, though: on a busy
+// machine a healthy transfer can pause for as long.
 class ImpatientHttp : public HttpClient {
  public:
+  std::atomic<bool> expectsStall = false;
+
   explicit ImpatientHttp(std::shared_ptr<HttpClient> real) : real_(std::move(real)) {}
 
   HttpResult Get(const HttpRequest& request) override { return real_->Get(request); }
   HttpResult Download(const HttpRequest& request, const std::filesystem::path& file,
                       std::atomic<float>& progress) override {
     HttpRequest impatient = request;
-    impatient.stallTimeout /= 100;
+    if (expectsStall && request.url.ends_with("/leveldata2")) impatient.stallTimeout /= 100;
     return real_->Download(impatient, file, progress);
   }
 
@@ -48,8 +51,8 @@ class ImpatientHttp : public HttpClient {
 class BundleTest : public GameTest {
  protected:
   void SetUp() override {
-    StartLevel(2, {.dataFolder = folder_ / "data", .adjustServices = [](Services& services) {
-                     services.http = std::make_shared<ImpatientHttp>(services.http);
+    StartLevel(2, {.dataFolder = folder_ / "data", .adjustServices = [this](Services& services) {
+                     services.http = http_ = std::make_shared<ImpatientHttp>(services.http);
                    }});
   }
 
@@ -88,6 +91,7 @@ class BundleTest : public GameTest {
 
   TemporaryFolder folder_;
   LoopbackServer server_;
+  std::shared_ptr<ImpatientHttp> http_;
 };
 
 TEST_F(BundleTest, WithNoServerThePackedLevelsPlayLoopAndSwapTheirFile) {
@@ -140,10 +144,12 @@ TEST_F(BundleTest, AFailedDownloadKeepsTheOldFileAndVersionAndTheNextAttemptPlay
     const std::string oldVersion = Settings().assetBundleVersion;
     Settings().assetBundleVersion = name;
     server_.Serve("/leveldata2", reply);
+    http_->expectsStall = reply.fault == Fault::Stall;
     {
       const FullDisk disk(std::string_view(name) == "full disk" ? good.size() / 2 : RLIM_INFINITY);
       EXPECT_FALSE(Plays(11));
     }
+    http_->expectsStall = false;
     EXPECT_EQ(PlayerData::LocalAssetBundleDataVersion.Get(), oldVersion);
     EXPECT_EQ(ReadFile(folder_ / "data/leveldata2"), good);
     UseHealthyServer(name);
