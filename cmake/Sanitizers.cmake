@@ -4,6 +4,9 @@ if(NOT SANITIZED)
   return()
 endif()
 
+# In a joined folder every source counts as a header, where private types would be a mistake.
+add_compile_options(-Wno-subobject-linkage)
+
 # The tools that make the data are many times slower under a sanitizer, and have tests of their own.
 set(release_data ${PROJECT_SOURCE_DIR}/build/data)
 file(MAKE_DIRECTORY ${release_data})
