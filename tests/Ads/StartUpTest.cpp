@@ -17,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using Fault = LoopbackServer::Fault;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 // Opens whatever it is given, so that only the game's own check stands in the way.
 struct RecordingLinks : LinkOpener {

@@ -19,7 +19,7 @@ class EffectsTest : public StageTest {
   static std::vector<Vec2> IconPositions() {
     std::vector<Vec2> positions;
     World::Root().Visit(false, [&](const Object& object) {
-      if (object.name == "TreasureReward") positions.push_back(object.Position());
+      if (object.name == "TreasureReward") positions.emplace_back(object.Position());
     });
     return positions;
   }

@@ -21,7 +21,7 @@ class EntranceTest : public StageTest {
     panel->SetActive(false);
     parts.clear();
     for (int i = 0; i < 4; ++i)
-      parts.push_back(Kit::Group(*panel, "Part", Kit::At(Rest(i).x, Rest(i).y, 90, 90)).Require<UIRect>());
+      parts.emplace_back(Kit::Group(*panel, "Part", Kit::At(Rest(i).x, Rest(i).y, 90, 90)).Require<UIRect>());
   }
   static Vec2 Rest(int part) { return {100 * part - 150, 40}; }
 
@@ -53,7 +53,7 @@ class EntranceTest : public StageTest {
     }
     return starts;
   }
-  static auto Are(std::vector<float> seconds) { return Pointwise(FloatNear(0.06f), seconds); }
+  static auto Are(const std::vector<float>& seconds) { return Pointwise(FloatNear(0.06f), seconds); }
 
   void ExpectAtRest() {
     for (int i = 0; i < 4; ++i) {

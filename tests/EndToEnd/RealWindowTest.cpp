@@ -129,6 +129,7 @@ TEST_F(RealWindowTest, AClickUnscrewsAScrewAndTerminatingQuitsCleanly) {
 
   // Its colour is up to chance, so it may land in either box or in the waiting row; each is dark until then.
   std::vector<Landmark> empty;
+  empty.reserve(destinations.size());
   for (const Vec2 point : destinations) empty.push_back({point, ColorAt(point)});
   Click(screw);
   EXPECT_TRUE(

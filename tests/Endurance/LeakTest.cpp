@@ -7,6 +7,7 @@
 #include "Support/GameTest.h"
 
 // Present only under a sanitizer, which has a heap of its own.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the sanitizer's.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace Boltrix3D {

@@ -97,7 +97,7 @@ TEST_F(SceneTest, ALoadDisablesEverythingBeforeDestroyingAnythingAndSparesWhatIs
 
 TEST_F(SceneTest, ASceneThatWasInSightDissolvesIntoTheNext) {
   for (const auto& [name, color] : {std::pair{"red", Color{1, 0, 0}}, {"blue", Color{0, 0, 1}}})
-    Scenes::Register(name, [color] { Kit::Wash(Kit::Screenful("Canvas", 0), color, color); });
+    Scenes::Register(name, [paint = color] { Kit::Wash(Kit::Screenful("Canvas", 0), paint, paint); });
   const auto redAfter = [this](double seconds) -> int {
     driver().Wait(seconds);
     return driver().application().Screenshot().pixels[0];

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <glm/ext/scalar_constants.hpp>
@@ -40,7 +41,7 @@ float Reach(const ModelBlueprint& model) {
 }
 
 TEST(Model, EveryShapeIsClosedFacesOutwardsAndHasALeanHull) {
-  const float pi = glm::pi<float>();
+  const auto pi = glm::pi<float>();
   const std::pair<std::string, float> shapes[] = {
       {R"("box": [1, 2, 3])", 6},
       {R"("box": [2, 3, 2], "taper": 0.5, "lean": [0.3, 0])", 7},
@@ -112,7 +113,7 @@ TEST(Model, PaintAndDecorationsAreDrawnButNotSolid) {
 TEST(Model, RefusesFaultyAndHostileTextsAndSaysWhere) {
   const auto nested = [](int depth, const std::string& keys) {
     std::string text = R"({"box": 1})";
-    for (int i = 0; i < depth; ++i) text = R"({"name": "a", )" + keys + R"("shapes": [)" + text + "]}";
+    for (int i = 0; i < depth; ++i) text = fmt::format(R"({{"name": "a", {}"shapes": [{}]}})", keys, text);
     return text;
   };
   const std::string many = R"("repeat": {"count": 64, "step": [1, 0, 0]}, )";
@@ -134,7 +135,8 @@ TEST(Model, RefusesFaultyAndHostileTextsAndSaysWhere) {
       {"{" + many + R"("parts": [{)" + many + R"("parts": [{)" + many + R"("parts": []}]}]})", "too intricate"},
   };
   for (const auto& [parts, message] : cases) {
-    EXPECT_THAT([&] { ModelOf(parts); }, ThrowsMessage<std::runtime_error>(HasSubstr(message))) << parts.substr(0, 90);
+    EXPECT_THAT([text = parts] { ModelOf(text); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)))
+        << parts.substr(0, 90);
   }
 }
 

@@ -8,7 +8,7 @@ namespace {
 using namespace std::string_view_literals;
 
 TEST(UrlTest, OnlyPlainWebAddressesAreWebLinks) {
-  for (const auto link : {"https://example.com", "HTTP://example.com/a?b=c&d=%20#e"})
+  for (const char* link : {"https://example.com", "HTTP://example.com/a?b=c&d=%20#e"})
     EXPECT_TRUE(IsWebLink(link)) << link;
   for (const auto link : {""sv, "https://"sv, "https:///etc"sv, "example.com"sv, "file:///etc/passwd"sv,
                           "javascript:alert(1)"sv, "mailto:a@example.com"sv, "--help"sv, " https://example.com"sv,

@@ -146,7 +146,7 @@ TEST_F(SetUpTest, StonesRaiseTheShieldAndEndAtOneHundredAndFifty) {
 
 TEST_F(SetUpTest, AFullBottleGoesAndKeepsItsLastCount) {
   StartStory(kLiquid);
-  DestoryStone& bottle = Find<DestoryStone>();
+  auto& bottle = Find<DestoryStone>();
   bottle.maxIceHealth = 3;
   ASSERT_TRUE(driver().WaitUntil([&] { return !bottle.currentBottle->IsActive(); }, 5));
   EXPECT_EQ(bottle.iceHealthText->Text(), "3/3");

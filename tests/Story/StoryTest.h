@@ -42,12 +42,12 @@ class StoryTest : public GameTest {
   // Taps a screw that an open box wants, or one that none does. False if there is no such screw.
   bool TapScrew(bool wanted) {
     const BoardSighting board = Board();
-    for (const ScrewSighting& screw : board.screws) {
-      if (!screw.visible || board.HasRoomFor(screw.color) != wanted) continue;
-      driver().Tap(screw.point);
-      return true;
-    }
-    return false;
+    const auto found = std::ranges::find_if(board.screws, [&](const ScrewSighting& screw) {
+      return screw.visible && board.HasRoomFor(screw.color) == wanted;
+    });
+    if (found == board.screws.end()) return false;
+    driver().Tap(found->point);
+    return true;
   }
 
   static int ScrewsIn(ScrewPlace place) {

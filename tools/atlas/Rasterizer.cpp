@@ -23,6 +23,7 @@ File TemporaryFile() {
 // Runs a program, without a shell, from one file into another.
 void RunFilter(std::vector<std::string> command, std::FILE* input, std::FILE* output) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -49,8 +49,8 @@ struct ShapeReader {
     const Vec2 radii = glm::max(Vec2(nearRadius, farRadius), widest * 0.05f);
     if (const auto field = entry.Find("sides")) {
       const int sides = field->Whole(3, 12);
-      std::vector<Vec2> corners;
-      for (int i = 0; i < sides; ++i) corners.push_back(Heading((i + 0.5f) * 360 / sides - 90) * radii.x);
+      std::vector<Vec2> corners(sides);
+      for (int i = 0; i < sides; ++i) corners[i] = Heading((i + 0.5f) * 360 / sides - 90) * radii.x;
       return Extruded(corners, length, Vec2(radii.y / radii.x));
     }
     const std::vector<Vec2> profile{{0, -half}, {radii.x, -half}, {radii.y, half}, {0, half}};

@@ -106,7 +106,7 @@ void BuildHintOffer(Object& canvas, GameUIHandler& hub) {
   offer.hintImage = Picture(Group(popup.card, "Hint", FromTop(0, 300, 290, 290)), kHints[0].icon);
   offer.hintImage->object().Add<Sway>(Sway::Motion{.tilt = 6});
   offer.descriptionText = Text(popup.card, "", FromTop(0, 560, 700, 180), Theme::kBody);
-  Button& buy = PillButton(popup.card, "OnClickPurchaseBtn", popup.ButtonBesideAd(), Hue::Orange, "ui/coin", "")
+  Button& buy = PillButton(popup.card, "OnClickPurchaseBtn", GamePopup::ButtonBesideAd(), Hue::Orange, "ui/coin", "")
                     .OnClick(offer, &AddHintPanel::OnClickPurchaseBtn);
   offer.hintPriceText = buy.object().GetInChildren<Label>();
   offer.watchAdBtn = popup.AddAdButton("OnClickPurchaseBucketWithAdButton")

@@ -58,7 +58,7 @@ void BuildRevivePanel(Object& canvas, GameUIHandler& hub) {
       .Add<Sway>(Sway::Motion{.travel = {36, 0}, .tilt = 8, .seconds = 2});
   AddFullRow(popup.card, panel);
   Text(popup.card, Entry("Revive_about"), FromTop(0, 645, 700, 170), Theme::kBody);
-  PillButton(popup.card, "OnClick_ReviveUsingCoinBtn", popup.ButtonBesideAd(), Hue::Orange, "ui/coin",
+  PillButton(popup.card, "OnClick_ReviveUsingCoinBtn", GamePopup::ButtonBesideAd(), Hue::Orange, "ui/coin",
              std::to_string(panel._reviveCoins))
       .OnClick(panel, &GameRevivePanel::OnClick_ReviveUsingCoinBtn);
   popup.AddAdButton("OnClick_ReviveBtn").OnClick<ReviveOffer>(panel, &ReviveOffer::OnClick_ReviveBtn);

@@ -45,7 +45,7 @@ TEST_F(AuthoringTest, ScrewsAreHiddenShownAndRecolouredWithoutTouchingTheSharedM
   auto& tool = Object::Create("Tool").Add<DisableScrews>();
   driver().Step();
   EXPECT_FALSE(screw.IsActive());
-  tool.EnableAllScrews();
+  DisableScrews::EnableAllScrews();
   EXPECT_TRUE(screw.IsActive());
 
   tool.RandomizeScrewColors();

@@ -38,7 +38,7 @@ void DropTemplate(Object& drop) {
 // Drops that piled up would heap like sand. They drain into this instead, which the mask joins with them.
 void AddRisingLevel(Object& tank, float width, float seconds) {
   constexpr float kRipple = 80;
-  SpriteRenderer& depths = tank.AddChild("Depths").Add<SpriteRenderer>();
+  auto& depths = tank.AddChild("Depths").Add<SpriteRenderer>();
   depths.object().layer = StoryLayer::kLiquid;
   depths.pivot.y = 0;
   Object& surface = AddDrain(tank, Vec2(0), width);
