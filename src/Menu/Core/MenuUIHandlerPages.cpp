@@ -1,4 +1,3 @@
-#include "Core/SoundHandler.h"
 #include "Engine/Tween/Tweens.h"
 #include "Menu/Core/MenuUIHandler.h"
 
@@ -6,7 +5,6 @@ namespace Boltrix3D {
 
 void MenuUIHandler::TransitionTo(MenuPanel target) {
   if (target == currentPanel || isTransitioning) return;
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
   isTransitioning = true;
   UIRect& oldPage = GetPanel(std::exchange(currentPanel, target));
   UIRect& newPage = GetPanel(target);
