@@ -1,7 +1,21 @@
+#include "Core/ActionManager.h"
 #include "Engine/Tween/Tweens.h"
 #include "Menu/Core/MenuUIHandler.h"
 
 namespace Boltrix3D {
+
+namespace {
+
+MenuBottomBar TabOf(MenuPanel page) {
+  switch (page) {
+    case MenuPanel::Shop: return MenuBottomBar::Shop;
+    case MenuPanel::Reward: return MenuBottomBar::Reward;
+    case MenuPanel::Setting: return MenuBottomBar::Setting;
+    default: return MenuBottomBar::Home;
+  }
+}
+
+}  // namespace
 
 void MenuUIHandler::TransitionTo(MenuPanel target) {
   if (target == currentPanel || isTransitioning) return;
@@ -9,6 +23,7 @@ void MenuUIHandler::TransitionTo(MenuPanel target) {
   UIRect& oldPage = GetPanel(std::exchange(currentPanel, target));
   UIRect& newPage = GetPanel(target);
   HighlightTab();
+  ActionManager::MenuBottomBarOpenAction.Raise(TabOf(target));
 
   UpdateScreenPositions();
   const bool fromLeft = target == MenuPanel::Home || target == MenuPanel::Shop;
