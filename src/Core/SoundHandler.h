@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "Engine/Audio/AudioSource.h"
 
@@ -24,6 +26,14 @@ enum class SoundType {
   ScrewLand = 14,
   HintAddBucket = 15,
 };
+
+// By number; each clip is named after its kind.
+inline constexpr std::array<std::string_view, 16> kSoundTypeNames = {
+    "ButtonClick", "GameWin",           "GameLose",   "UIRevive",     "HintAddHole",    "HintMagnet",
+    "HintShuffle", "NotPlaceableScrew", "ScrewClick", "Powerup",      "WarningMessage", "CollectReward",
+    "BoxClose",    "HammerHit",         "ScrewLand",  "HintAddBucket"};
+
+inline std::string_view NameOf(SoundType type) { return kSoundTypeNames.at(static_cast<std::size_t>(type)); }
 
 // Sound and haptics, each only while its switch is on. The first copy lives for the whole run.
 class SoundHandler : public Component {

@@ -76,15 +76,18 @@ TEST_F(WidgetTest, TheSafeAreaIsCutAtTheScreenAndSurvivesAnEmptyOne) {
   EXPECT_EQ(rect.GetAnchors(), Anchor::kFill);
 }
 
-TEST_F(WidgetTest, ASpinningDecorationLoopsAndSnapsBackWhenDisabled) {
-  Object& rays = Kit::Group(*canvas, "Rays");
+TEST_F(WidgetTest, ASpinningDecorationLoopsAndSnapsBackToItsParentWhenDisabled) {
+  // A quarter turn in its parent tells its own rotation from the world's.
+  Object& card = Kit::Group(*canvas, "Card");
+  card.SetLocalRotation(TurnAbout(kForward, 90));
+  Object& rays = Kit::Group(card, "Rays");
   World::Build([&] { rays.Add<EndlessSpinAndPulse>().rotationSpeed = 8; });
   driver().Wait(10);
-  EXPECT_THAT(rays.Right(), IsNear(kUp));
+  EXPECT_THAT(rays.Right(), IsNear(-kRight));
   EXPECT_NEAR(rays.LocalScale().x, 0.9f, 1e-3f);
   rays.SetActive(false);
   driver().Step();
-  EXPECT_THAT(rays.Right(), IsNear(kRight));
+  EXPECT_THAT(rays.Right(), IsNear(kUp));
   EXPECT_EQ(rays.LocalScale().x, 1);
 }
 

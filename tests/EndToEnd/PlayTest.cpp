@@ -17,7 +17,7 @@ TEST_F(PlayTest, TheSameSeedAndScriptGiveTheSameRun) {
     for (const char* line : {"key space", "drag 200 560 330 500 0.2", "key space", "pinch 1.5", "key space", "wait 1",
                              "key space", "wait 2"})
       EXPECT_TRUE(RunCommand(driver(), line).at("ok")) << line;
-    return DescribeState().dump();
+    return DescribeState(driver()).dump();
   };
   const std::string first = play(5);
   EXPECT_EQ(play(5), first);

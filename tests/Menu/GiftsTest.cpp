@@ -75,6 +75,15 @@ TEST_F(GiftsTest, TheTreasureBoxPaysATierAfterItsAdsAndKeepsCountOverARestart) {
   EXPECT_TRUE(IsShown("All done for today. See you tomorrow!"));
 }
 
+TEST_F(GiftsTest, ALockedChestCountsNoneOfTheAdsWatchedForTheCurrentOne) {
+  Store().SetString("LastGiftboxClaimDate", "01/01/2027 08:00:00");
+  Store().SetString("SelectedDailyRewards", "7,6,0,3");
+  Store().SetInt(kTreasureAds, 2);
+  RestartInMenuAt(At(2027, 1, 1));
+  Press(kOpenTreasure);
+  for (const char* counter : {"2/3", "0/3", "0/1", "0/2"}) EXPECT_TRUE(IsShown(counter)) << counter;
+}
+
 TEST_F(GiftsTest, AFreeGiftPaysOnceHoweverOftenItIsTappedUpToTheLimit) {
   EnterMenu();
   Press(kOpenGift);

@@ -6,6 +6,7 @@
 #include "Menu/Core/ScreenshotSaver.h"
 #include "Menu/Core/StoryRule.h"
 #include "Menu/MenuTest.h"
+#include "Menu/UI/BottomBarHandler.h"
 
 namespace Boltrix3D {
 
@@ -65,15 +66,24 @@ TEST_F(HubTest, BothWaysToAFeatureOpenAtItsLevel) {
   }
 }
 
-TEST_F(HubTest, APageSlidesItsWholeWidthAndIgnoresTabsMeanwhile) {
+TEST_F(HubTest, APageSlidesItsWholeWidthAndIgnoresTabsMeanwhileAndSoDoesTheTabBar) {
   Restart({300, 400});
   EnterMenu();
   driver().Press("OnClick_SettingBtn");
+  // Past the tab bar's own slide, though not past the page's.
+  driver().Wait(0.27);
   driver().Press("OnClick_RewardBtn");
   driver().Wait(0.6);
   EXPECT_EQ(Hub().currentPanel, MenuPanel::Setting);
   EXPECT_FLOAT_EQ(Hub().homePanel->AnchoredPosition().x, -1440);
   EXPECT_FALSE(Hub().homePanel->object().IsActive());
+
+  const BottomBarHandler& bar = Find<BottomBarHandler>();
+  EXPECT_FLOAT_EQ(bar.activeBtnIndicator->rect().AnchoredPosition().x,
+                  bar.settingBtn->object().Require<UIRect>().AnchoredPosition().x);
+  EXPECT_THAT((std::vector{Hub().HomeImg->IsActive(), Hub().ShopImg->IsActive(), Hub().RewardImg->IsActive(),
+                           Hub().SettingImg->IsActive()}),
+              testing::ElementsAre(false, false, false, true));
 }
 
 TEST_F(HubTest, TheLevelPathScrollsOnButNotBack) {

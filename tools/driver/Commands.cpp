@@ -141,7 +141,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"monkey", LetMonkeyPlay},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},
     {"time", TimeFrames},
-    {"state", [](Call& call) { call.answer.update(DescribeState()); }},
+    {"state", [](Call& call) { call.answer.update(DescribeState(call.driver)); }},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ Driver::Driver(const DriverOptions& options) : framesPerSecond_(options.framesPe
   services.ads = ads_;
   SetAudience(Audience::WatchesToTheEnd);
   if (options.adjustServices) options.adjustServices(services);
+  services.audio = sounds_ = std::make_shared<HeardSounds>(services.audio);
   services.remoteConfig = remoteConfig_ = std::make_shared<ScriptedRemoteConfig>(services.remoteConfig);
   application_ = std::make_unique<Application>(std::move(services), options.seed);
   application_->Resize(options.size);

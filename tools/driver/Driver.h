@@ -7,6 +7,7 @@
 #include "Ads/House/HouseAds.h"
 #include "Engine/Math/Vectors.h"
 #include "Engine/Runtime/Application.h"
+#include "driver/HeardSounds.h"
 #include "driver/ScriptedRemoteConfig.h"
 #include "driver/ScriptedServices.h"
 
@@ -40,6 +41,7 @@ class Driver {
   ScriptedCalendar& calendar() { return *calendar_; }
   ScriptedReachability& reachability() { return *reachability_; }
   Application& application() { return *application_; }
+  HeardSounds& sounds() { return *sounds_; }
 
   // Serves the packaged configuration, with this JSON merge patch, as the remote one. Call it before Start.
   void Configure(std::string_view mergePatch) { remoteConfig_->Serve(mergePatch); }
@@ -78,6 +80,7 @@ class Driver {
   std::shared_ptr<ScriptedReachability> reachability_ = std::make_shared<ScriptedReachability>();
   std::shared_ptr<HouseAds> ads_ = std::make_shared<HouseAds>();
   std::shared_ptr<ScriptedRemoteConfig> remoteConfig_;
+  std::shared_ptr<HeardSounds> sounds_;
   std::unique_ptr<Application> application_;
 };
 

@@ -9,13 +9,14 @@
 #include "Engine/Scene/Scenes.h"
 #include "Platform/PreferenceStore.h"
 #include "driver/BoardProbe.h"
+#include "driver/Driver.h"
 #include "driver/InterfaceProbe.h"
 
 namespace Boltrix3D {
 
 using Json = nlohmann::ordered_json;
 
-Json DescribeState() {
+Json DescribeState(Driver& driver) {
   const std::optional<BoardSighting> level = SightBoard();
   const BoardSighting board = level.value_or(BoardSighting());
 
@@ -46,7 +47,8 @@ Json DescribeState() {
           {"prefs", Json::parse(Host::Preferences().ToJson())},
           {"boxes", boxes},
           {"holes", {{"total", board.holes}, {"taken", board.takenHoles}}},
-          {"screws", screws}};
+          {"screws", screws},
+          {"sounds", driver.sounds().Take()}};
 }
 
 }  // namespace Boltrix3D

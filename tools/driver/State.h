@@ -4,7 +4,9 @@
 
 namespace Boltrix3D {
 
+class Driver;
+
 // The answer to the `state` command.
-nlohmann::ordered_json DescribeState();
+nlohmann::ordered_json DescribeState(Driver& driver);
 
 }  // namespace Boltrix3D

@@ -16,7 +16,7 @@ void EndlessSpinAndPulse::OnDisable() {
   spin_.Kill();
   pulse_.Kill();
   object().SetLocalScale(1);
-  object().SetRotation(kNoRotation);
+  object().SetLocalRotation(kNoRotation);
 }
 
 }  // namespace Boltrix3D

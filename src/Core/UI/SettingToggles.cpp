@@ -13,7 +13,11 @@ void ShowToggle(const Object& button, const IntPreference& setting) {
 
 }  // namespace
 
-void SettingToggles::OnClick_SoundBtn() { Toggle(PlayerData::GetSoundState); }
+void SettingToggles::OnClick_SoundBtn() {
+  Toggle(PlayerData::GetSoundState);
+  // The button clicked as it went down, unheard while sound was still off.
+  if (PlayerData::GetSoundState.IsOn()) SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
+}
 
 void SettingToggles::OnClick_MusicBtn() { Toggle(PlayerData::GetMusicState); }
 
@@ -34,7 +38,6 @@ void SettingToggles::Toggle(const IntPreference& setting) const {
   FlushPreferences();
   ShowToggles();
   SoundHandler::Instance->UpdateAudioStates();
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
 }
 
 }  // namespace Boltrix3D

@@ -24,12 +24,10 @@ void MenuUIHandler::OnClick_PlayBtn() {
   // Below 1 there is no level to start.
   if (const int level = ParseWholeNumber(inputField->Text()).value_or(0); level >= 1)
     PlayerData::CurrentLevel.Set(level);
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
   Scenes::Load(GetNextSceneToLoad());
 }
 
 void MenuUIHandler::PlayStoryLevelClicked() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
   Scenes::Load(StoryRule::Current().HasStoriesLeft() ? SceneName::kStoryLevel : SceneName::kGame);
 }
 

@@ -1,16 +1,29 @@
-#include "Core/SoundHandler.h"
+#include "Core/ActionManager.h"
 #include "Engine/Tween/Tweens.h"
 #include "Menu/Core/MenuUIHandler.h"
 
 namespace Boltrix3D {
 
+namespace {
+
+MenuBottomBar TabOf(MenuPanel page) {
+  switch (page) {
+    case MenuPanel::Shop: return MenuBottomBar::Shop;
+    case MenuPanel::Reward: return MenuBottomBar::Reward;
+    case MenuPanel::Setting: return MenuBottomBar::Setting;
+    default: return MenuBottomBar::Home;
+  }
+}
+
+}  // namespace
+
 void MenuUIHandler::TransitionTo(MenuPanel target) {
   if (target == currentPanel || isTransitioning) return;
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
   isTransitioning = true;
   UIRect& oldPage = GetPanel(std::exchange(currentPanel, target));
   UIRect& newPage = GetPanel(target);
   HighlightTab();
+  ActionManager::MenuBottomBarOpenAction.Raise(TabOf(target));
 
   UpdateScreenPositions();
   const bool fromLeft = target == MenuPanel::Home || target == MenuPanel::Shop;

@@ -1,4 +1,3 @@
-#include "Core/SoundHandler.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Tween/Tweens.h"
 #include "Menu/Core/MenuUIHandler.h"
@@ -37,14 +36,8 @@ void MenuUIHandler::DisablePanel(MenuPanels key) {
   if (_panels.contains(key)) _panels[key]->SetActive(false);
 }
 
-void MenuUIHandler::OnClick_ProfileBtn() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
-  EnablePanel(MenuPanels::ProfilePanel);
-}
+void MenuUIHandler::OnClick_ProfileBtn() { EnablePanel(MenuPanels::ProfilePanel); }
 
-void MenuUIHandler::OnClick_DailyRewardBtn() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
-  EnablePanel(MenuPanels::DailyRewardPanel);
-}
+void MenuUIHandler::OnClick_DailyRewardBtn() { EnablePanel(MenuPanels::DailyRewardPanel); }
 
 }  // namespace Boltrix3D

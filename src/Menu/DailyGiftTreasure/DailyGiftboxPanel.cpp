@@ -103,7 +103,9 @@ void DailyGiftboxPanel::BuildCards() {
   for (int i = 0; i < std::min(std::ssize(rewardPanels), std::ssize(selectedRewardIndices)); ++i) {
     const DailyRewardDayData& tier = AllTiers()[selectedRewardIndices[i]];
     const DailyTreasureRewardView& card = *rewardPanels[i];
-    card.Show(i + 1, tier, claimedAd, i < currentRewardIndex ? Claimed : i == currentRewardIndex ? Current : Locked);
+    // The ads watched so far count toward the current chest only; a locked one has had none of its own.
+    const int adsWatched = i == currentRewardIndex ? claimedAd : 0;
+    card.Show(i + 1, tier, adsWatched, i < currentRewardIndex ? Claimed : i == currentRewardIndex ? Current : Locked);
     card.watchAdBtn->clicked.Unsubscribe(*this);
     card.watchAdBtn->OnClick(*this, [this, i, tier] { OnWatchAdClicked(i, tier); });
   }

@@ -4,7 +4,6 @@
 
 #include "Core/ActionManager.h"
 #include "Core/PlayerData.h"
-#include "Core/SoundHandler.h"
 #include "Core/Wallet.h"
 #include "Menu/Core/WholeNumber.h"
 
@@ -37,7 +36,6 @@ void EndlessTreasurePanel::OnClick_CollectButton() {
 }
 
 void EndlessTreasurePanel::OnClick_GetItButton() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
   ActionManager::DisableMenuPanelAction.Raise(MenuPanels::EndlessTreasureSuccessPanel);
   if (!std::exchange(awaitingConfirmation_, false)) return;
   PlayerData::CurrentEndlessTreasureIndex.Set(Position() + 1);

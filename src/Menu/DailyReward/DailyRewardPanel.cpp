@@ -3,7 +3,6 @@
 #include "Ads/AdsManager.h"
 #include "Core/ActionManager.h"
 #include "Core/Extension.h"
-#include "Core/SoundHandler.h"
 #include "Core/Wallet.h"
 #include "Platform/Log.h"
 
@@ -31,23 +30,17 @@ void Pay(const DailyReward& reward, int multiplier) {
 
 }  // namespace
 
-void DailyRewardPanel::OnCollect() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
-  CollectReward(1);
-}
+void DailyRewardPanel::OnCollect() { CollectReward(1); }
 
 void DailyRewardPanel::OnCollect2x() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
   AdsManager::instance->ShowRewardedAd(ActionManager::OnDailyRewardAdWatched.CurrentHandlers());
 }
 
 void DailyRewardPanel::OnClick_GetItButton() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
   ActionManager::DisableMenuPanelAction.Raise(MenuPanels::DailyRewardSuccessPanel);
 }
 
 void DailyRewardPanel::OnClick_ClosePanelButton() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
   ActionManager::DisableMenuPanelAction.Raise(MenuPanels::DailyRewardPanel);
 }
 

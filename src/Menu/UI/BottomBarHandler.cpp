@@ -6,33 +6,19 @@
 
 namespace Boltrix3D {
 
-namespace {
-
-constexpr MenuBottomBar kTabs[] = {MenuBottomBar::Home, MenuBottomBar::Shop, MenuBottomBar::Reward,
-                                   MenuBottomBar::Setting};
-
-}  // namespace
-
 void BottomBarHandler::HandleCurrentActiveBar(MenuBottomBar tab) {
-  if (slide_.IsPlaying()) return;
   Time::SetScale(1);
-  UIRect& indicator = activeBtnIndicator->rect();
+  // The newest page wins over one the indicator is still on its way to.
+  slide_.Kill();
   const float x = ButtonOf(tab)->object().Require<UIRect>().AnchoredPosition().x;
-  // A slide to where it already stands would only swallow the next press.
-  if (indicator.AnchoredPosition().x == x) return;
-  slide_ = Tweens::AnchoredMove(indicator, Tweens::kX, x, _animationDuration).Eased(Ease::OutQuint);
+  slide_ = Tweens::AnchoredMove(activeBtnIndicator->rect(), Tweens::kX, x, _animationDuration).Eased(Ease::OutQuint);
 }
 
 void BottomBarHandler::OnEnable() {
   Listen(ActionManager::MenuBottomBarOpenAction, &BottomBarHandler::HandleCurrentActiveBar);
-  for (const MenuBottomBar tab : kTabs) ButtonOf(tab)->OnClick(*this, [this, tab] { HandleCurrentActiveBar(tab); });
 }
 
-void BottomBarHandler::OnDisable() {
-  for (const MenuBottomBar tab : kTabs)
-    if (ButtonOf(tab)) ButtonOf(tab)->clicked.Unsubscribe(*this);
-  slide_.Kill();
-}
+void BottomBarHandler::OnDisable() { slide_.Kill(); }
 
 const Ref<Button>& BottomBarHandler::ButtonOf(MenuBottomBar tab) const {
   switch (tab) {

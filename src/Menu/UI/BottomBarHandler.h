@@ -7,14 +7,15 @@
 
 namespace Boltrix3D {
 
-// Slides the tab bar's indicator to the tab that was pressed.
+// Slides the tab bar's indicator to the tab of the page that the hub shows. The hub tells it, and not the tabs
+// themselves, because the hub ignores a tab pressed while a page is sliding in.
 class BottomBarHandler : public Component {
  public:
   Ref<Image> activeBtnIndicator;  // anchored like the buttons
   Ref<Button> homeBtn, shopBtn, settingBtn;
   Ref<Button> coinAddBtn;  // the reward tab
 
-  // Ignored while the indicator is on its way.
+  // Also turns the indicator round on its way.
   void HandleCurrentActiveBar(MenuBottomBar tab);
 
  private:

@@ -2,14 +2,10 @@
 
 #include "Core/ActionManager.h"
 #include "Core/PlayerData.h"
-#include "Core/SoundHandler.h"
 
 namespace Boltrix3D {
 
-void ProfilePanel::OnClickEdit() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
-  nameInputField->SetEditing(true);
-}
+void ProfilePanel::OnClickEdit() { nameInputField->SetEditing(true); }
 
 void ProfilePanel::OnClickSave() {
   avatar_.Save();
@@ -18,10 +14,7 @@ void ProfilePanel::OnClickSave() {
   OnClickCloseProfilePanel();
 }
 
-void ProfilePanel::OnClickCloseProfilePanel() {
-  SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
-  ActionManager::DisableMenuPanelAction.Raise(MenuPanels::ProfilePanel);
-}
+void ProfilePanel::OnClickCloseProfilePanel() { ActionManager::DisableMenuPanelAction.Raise(MenuPanels::ProfilePanel); }
 
 void ProfilePanel::OnCreate() {
   avatar_ = {PlayerData::SelectedAvatarKey, avataerScrollView, avatarButtonContainer, avatarButton, profileAvatarImage,
@@ -40,10 +33,7 @@ void ProfilePanel::OnStart() {
   ShowOnly(avatar_);
   for (PicturePicker* picker : {&avatar_, &frame_}) {
     picker->BindButtons(*this);
-    picker->tab->OnClick(*this, [this, picker] {
-      SoundHandler::Instance->PlaySound(SoundType::ButtonClick);
-      ShowOnly(*picker);
-    });
+    picker->tab->OnClick(*this, [this, picker] { ShowOnly(*picker); });
   }
 }
 

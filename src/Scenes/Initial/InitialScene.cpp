@@ -10,17 +10,12 @@ namespace Boltrix3D {
 namespace {
 
 void AddSoundService() {
-  // In the order of SoundType.
-  constexpr const char* kClips[] = {"ButtonClick", "GameWin",    "GameLose",       "UIRevive",
-                                    "HintAddHole", "HintMagnet", "HintShuffle",    "NotPlaceableScrew",
-                                    "ScrewClick",  "Powerup",    "WarningMessage", "CollectReward",
-                                    "BoxClose",    "HammerHit",  "ScrewLand",      "HintAddBucket"};
   Object& object = Object::Create("Sound");
   auto& sound = object.Add<SoundHandler>();
   sound.sfxSource = object.Add<AudioSource>(AudioSource::Channel::Effects);
   sound.musicSource = object.Add<AudioSource>(AudioSource::Channel::Music);
   sound.musicSource->loop = AudioClip::Music("Music");
-  for (const char* clip : kClips)
+  for (const std::string_view clip : kSoundTypeNames)
     sound.soundEffects.push_back({static_cast<SoundType>(sound.soundEffects.size()), AudioClip::Effect(clip)});
 }
 

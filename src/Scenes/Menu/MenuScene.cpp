@@ -1,7 +1,6 @@
 #include "Scenes/Menu/MenuScene.h"
 
 #include "Menu/Core/ScreenshotSaver.h"
-#include "Menu/UI/BottomBarHandler.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Menu/MenuKit.h"
 #include "Scenes/Menu/MenuParts.h"
@@ -58,10 +57,8 @@ void BuildMenuScene() {
   BuildRewardPage(pages, hub);
   Label& versionText = BuildSettingPage(pages, hub);
 
-  BottomBarHandler& tabBar = BuildTabBar(canvas, hub);
-  coinBar.AddPlus("OnClick_ShopBtn").OnClick(hub, &MenuUIHandler::OnClick_ShopBtn).OnClick(tabBar, [&tabBar] {
-    tabBar.HandleCurrentActiveBar(MenuBottomBar::Shop);
-  });
+  BuildTabBar(canvas, hub);
+  coinBar.AddPlus("OnClick_ShopBtn").OnClick(hub, &MenuUIHandler::OnClick_ShopBtn);
 
   BuildProfilePanel(canvas, hub);
   BuildLanguagePanel(canvas, hub, versionText);

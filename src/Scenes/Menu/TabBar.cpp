@@ -29,14 +29,15 @@ BottomBarHandler& BuildTabBar(Object& canvas, MenuUIHandler& hub) {
 
   const auto addTab = [&](int place, const char* name, void (MenuUIHandler::*open)(), const char* icon,
                           const char* caption, Ref<Object>& highlight) -> Button& {
-    Object& tab = Group(bar, name, At(CentreOf(place), 0, kTabWidth, kTabBarHeight));
+    Button& button = BareButton(bar, name, At(CentreOf(place), 0, kTabWidth, kTabBarHeight));
+    Object& tab = button.object();
     Object& iconPlace = Group(tab, "Icon", At(0, 24, 0, 0));
     highlight = Group(iconPlace, "Highlight");
     LivelyPicture(*highlight, icon, At(0, 26, 168, 168));
     highlight->Add<PopIn>();
     iconPlace.Add<ShownUnless>(Picture(iconPlace, icon, At(0, 0, 116, 116)).object(), *highlight);
     Text(tab, Entry(caption), At(0, -60, kTabWidth - 36, 50), Theme::kCaption.Sized(38));
-    return tab.Add<Button>().OnClick(hub, open);
+    return button.OnClick(hub, open);
   };
   handler.shopBtn =
       addTab(0, "OnClick_ShopBtn", &MenuUIHandler::OnClick_ShopBtn, "menu/tab-shop", "Game_shop_title", hub.ShopImg);
