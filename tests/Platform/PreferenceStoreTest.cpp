@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <random>
 
 #include "Platform/Desktop/Storage/FilePreferenceStore.h"
 #include "Support/FullDisk.h"
@@ -137,6 +138,35 @@ TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyLoaded) {
   Overwrite("preferences.json", "?");
   Overwrite("preferences.json.good", "?");
   EXPECT_EQ(Reload(), "{}");
+}
+
+TEST_F(PreferenceStoreTest, DamageThatStillParsesIsCaughtByTheChecksum) {
+  {
+    FilePreferenceStore store(folder_.Path());
+    store.SetInt("Tilevane_CurrentLevel", 12);
+    store.SetInt("Tilevane_CurrentPlayerCoins", 1450);
+    store.SetString("Tilevane_PlayerName", "Zoë");
+  }
+  const std::string good = SaveText();
+  const std::string values = Reload();
+
+  std::string misspelt = good;
+  misspelt[misspelt.find("CurrentLevel") + 11] = 'k';
+  Overwrite("preferences.json", misspelt);
+  EXPECT_EQ(Reload(), values);
+  EXPECT_EQ(ReadSmallFile(folder_ / "preferences.json.damaged"), misspelt);
+
+  std::mt19937 random(11);
+  for (int flip = 0; flip < 200; ++flip) {
+    std::string damaged = good;
+    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, good.size() - 1)(random);
+    damaged[at] = static_cast<char>(damaged[at] ^ std::uniform_int_distribution(1, 255)(random));
+    Overwrite("preferences.json", damaged);
+    EXPECT_EQ(Reload(), values) << "byte " << at << " of " << damaged;
+  }
+
+  Overwrite("preferences.json", kOld);
+  EXPECT_EQ(Reload(), kOld) << "a save from before checksums";
 }
 
 TEST_F(PreferenceStoreTest, UnflushedValuesReachTheDiskAndASlowOneHoldsNobodyUp) {
