@@ -79,6 +79,7 @@ SaveFile::SaveFile(const std::filesystem::path& folder, std::shared_ptr<Disk> di
     throw std::runtime_error(
         fmt::format("Boltrix 3D is already running with the saved game in {}. Close it first.", folder.native()));
   }
+  Disk::RemoveLeftovers(folder);
 }
 
 SavedValues SaveFile::Load() {
