@@ -58,10 +58,25 @@ TEST(DebugLoggerDeathTest, OnlyDebugModeWritesGatedLines) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::pair<const char*, const char*> cases[] = {
       {R"({"Mode": "Debug"})", "warning: gated\ninfo: always\n"},
+      {R"({"Mode": "dEBUG"})", "warning: gated\ninfo: always\n"},
+      {R"({"Mode": 0})", "warning: gated\ninfo: always\n"},
       {R"({"Mode": "Production"})", "info: always\n"},
+      {R"({"Mode": "production"})", "info: always\n"},
+      {R"({"Mode": 1})", "info: always\n"},
       {nullptr, "error: EnvironmentConfig not found in Resources folder!\ninfo: always\n"}};
   for (const auto& [settings, log] : cases)
     EXPECT_EXIT((LogUnder(settings), std::_Exit(0)), testing::ExitedWithCode(0), testing::Eq(log));
+}
+
+// Debug mode logs every ad identifier, so a slip in the file must leave it off.
+TEST(DebugLoggerDeathTest, AnUnknownModeCountsAsProductionWithAWarning) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const char* settings : {R"({"Mode": "Prod"})", R"({"Mode": " Production"})", R"({"Mode": 2})",
+                               R"({"Mode": 1.5})", R"({"Mode": true})", R"({"mode": "Production"})", "{}"})
+    EXPECT_EXIT((LogUnder(settings), std::_Exit(0)), testing::ExitedWithCode(0),
+                testing::MatchesRegex("warning: EnvironmentConfig's Mode .* is unknown, so it counts as "
+                                      "Production\ninfo: always\n"))
+        << settings;
 }
 
 }  // namespace

@@ -4,14 +4,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <fstream>
+
+#include "Platform/Analytics.h"
 #include "Platform/AndroidBridge.h"
 #include "Platform/AudioOutput.h"
 #include "Platform/Calendar.h"
+#include "Platform/CrashReports.h"
 #include "Platform/Desktop/Sdl/SdlAudio.h"
 #include "Platform/Desktop/Storage/Folders.h"
+#include "Platform/HttpClient.h"
 #include "Platform/LinkOpener.h"
+#include "Platform/PreferenceStore.h"
+#include "Platform/Url.h"
 #include "Support/TemporaryFolder.h"
 
 namespace Boltrix3D {
@@ -70,6 +78,34 @@ TEST_F(DesktopServicesTest, ATerminationSignalAsksToQuit) {
   const Services services = Start();
   raise(SIGTERM);
   EXPECT_EQ(services.window->PollEvent().value().type, WindowEvent::Type::Quit);
+}
+
+// Under a real limit, in a process of its own, so that this one keeps its usual limit and signals.
+TEST_F(DesktopServicesTest, AFileSizeLimitFailsWritesInsteadOfEndingTheGame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto level = folder_ / "level";
+  std::ofstream(level) << std::string(10'000, 'x');
+  const std::string longText(2000, 'x');
+  const auto playPastTheLimit = [&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    const Services services = Start();
+    services.preferences->SetString("name", longText);
+    services.preferences->Flush();
+    services.analytics->SetCollectionEnabled(true);
+    services.analytics->LogEvent("long", {{"text", longText}});
+    services.crashReports->SetCollectionEnabled(true);
+    services.crashReports->RecordNonFatal(longText);
+    std::atomic<float> progress;
+    const HttpResult download =
+        services.http->Download({.url = FileUrl(level), .allowFileUrl = true}, folder_ / "copy", progress);
+    std::_Exit(!download.Succeeded() && services.preferences->GetString("name") == longText ? 0 : 1);
+  };
+  EXPECT_EXIT(playPastTheLimit(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopServicesTest, OnlyWebAndMailLinksOpenAndSharingFillsTheClipboard) {

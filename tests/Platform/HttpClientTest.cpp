@@ -85,6 +85,15 @@ TEST_F(HttpClientTest, ReportsAFileThatCannotBeWritten) {
   EXPECT_FALSE(std::filesystem::exists(file_));
 }
 
+TEST_F(HttpClientTest, ALinkInTheFilesPlaceIsReplacedAndNotFollowed) {
+  server_.Serve("/file", {.body = "level"});
+  std::ofstream(folder_ / "victim") << "untouched";
+  std::filesystem::create_symlink(folder_ / "victim", file_);
+  EXPECT_EQ(Download({.url = server_.Url("/file")}).error, "");
+  EXPECT_EQ(ReadSmallFile(file_), "level");
+  EXPECT_EQ(ReadSmallFile(folder_ / "victim"), "untouched");
+}
+
 TEST_F(HttpClientTest, ReadsALocalFileOnlyWhenAllowedAndNeverByRedirect) {
   const auto local = folder_ / "odd name #1 100%";
   std::ofstream(local) << "packed";

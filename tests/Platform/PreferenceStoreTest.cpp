@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <random>
 
 #include "Platform/Desktop/Storage/FilePreferenceStore.h"
 #include "Support/FullDisk.h"
@@ -28,10 +29,11 @@ class FaultyDisk final : public Disk {
  private:
   using Path = std::filesystem::path;
 
-  bool Write(const Path& file, std::string_view contents) override {
-    return Disk::Write(file, contents.substr(0, contents.size() / 2)) && allow_(step_++) && Disk::Write(file, contents);
+  bool Write(const FileDescriptor& file, std::string_view contents) override {
+    const std::size_t half = contents.size() / 2;
+    return Disk::Write(file, contents.substr(0, half)) && allow_(step_++) && Disk::Write(file, contents.substr(half));
   }
-  bool Sync(const Path& path) override { return allow_(step_++) && Disk::Sync(path); }
+  bool Sync(const FileDescriptor& fileOrFolder) override { return allow_(step_++) && Disk::Sync(fileOrFolder); }
   bool Rename(const Path& from, const Path& to) override { return allow_(step_++) && Disk::Rename(from, to); }
 
   std::function<bool(int)> allow_;
@@ -53,6 +55,12 @@ class PreferenceStoreTest : public testing::Test {
   std::string Reload() { return FilePreferenceStore(folder_.Path()).ToJson(); }
   std::string SaveText() { return ReadSmallFile(folder_ / "preferences.json").value_or(""); }
   void Overwrite(const char* name, const std::string& text) { std::ofstream(folder_ / name) << text; }
+  std::vector<std::string> Leftovers() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+      if (entry.path().filename().native().find(".tmp") != std::string::npos) names.push_back(entry.path().filename());
+    return names;
+  }
 
   bool ReachesTheDisk(std::string_view text) {
     for (const auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
@@ -103,6 +111,7 @@ TEST_F(PreferenceStoreTest, AFailureOrAKillAtAnyStepLeavesTheOldValuesOrTheNew) 
     const auto killer = std::make_shared<FaultyDisk>([=](int step) { return step != faultyStep || raise(SIGKILL); });
     EXPECT_EXIT(SaveBoth(2, killer), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(Reload(), expected);
+    EXPECT_THAT(Leftovers(), testing::IsEmpty());
 
     Overwrite("preferences.json", "damaged as well");
     EXPECT_THAT(Reload(), AnyOf(kOld, kNew));
@@ -123,6 +132,20 @@ TEST_F(PreferenceStoreTest, AFullDiskLosesNothingAndIsTriedAgain) {
   EXPECT_TRUE(ReachesTheDisk("500"));
 }
 
+TEST_F(PreferenceStoreTest, NothingPlantedBesideTheSaveIsFollowedOrStopsIt) {
+  const TemporaryFolder elsewhere;
+  std::ofstream(elsewhere / "victim") << "untouched";
+  std::filesystem::create_directories(folder_ / "preferences.json.tmp/full");
+  std::filesystem::create_symlink(elsewhere / "victim", folder_ / "preferences.json.good.tmp");
+  std::filesystem::create_symlink(elsewhere / "victim", folder_ / "preferences.json.tmp-aB3dE9");
+
+  SaveBoth(2);
+  EXPECT_EQ(Reload(), kNew);
+  EXPECT_EQ(ReadSmallFile(folder_ / "preferences.json.good"), SaveText());
+  EXPECT_EQ(ReadSmallFile(elsewhere / "victim"), "untouched");
+  EXPECT_THAT(Leftovers(), testing::UnorderedElementsAre("preferences.json.tmp", "preferences.json.good.tmp"));
+}
+
 TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyLoaded) {
   SaveBoth(2);
   const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
@@ -137,6 +160,35 @@ TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyLoaded) {
   Overwrite("preferences.json", "?");
   Overwrite("preferences.json.good", "?");
   EXPECT_EQ(Reload(), "{}");
+}
+
+TEST_F(PreferenceStoreTest, DamageThatStillParsesIsCaughtByTheChecksum) {
+  {
+    FilePreferenceStore store(folder_.Path());
+    store.SetInt("Tilevane_CurrentLevel", 12);
+    store.SetInt("Tilevane_CurrentPlayerCoins", 1450);
+    store.SetString("Tilevane_PlayerName", "Zoë");
+  }
+  const std::string good = SaveText();
+  const std::string values = Reload();
+
+  std::string misspelt = good;
+  misspelt[misspelt.find("CurrentLevel") + 11] = 'k';
+  Overwrite("preferences.json", misspelt);
+  EXPECT_EQ(Reload(), values);
+  EXPECT_EQ(ReadSmallFile(folder_ / "preferences.json.damaged"), misspelt);
+
+  std::mt19937 random(11);
+  for (int flip = 0; flip < 200; ++flip) {
+    std::string damaged = good;
+    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, good.size() - 1)(random);
+    damaged[at] = static_cast<char>(damaged[at] ^ std::uniform_int_distribution(1, 255)(random));
+    Overwrite("preferences.json", damaged);
+    EXPECT_EQ(Reload(), values) << "byte " << at << " of " << damaged;
+  }
+
+  Overwrite("preferences.json", kOld);
+  EXPECT_EQ(Reload(), kOld) << "a save from before checksums";
 }
 
 TEST_F(PreferenceStoreTest, UnflushedValuesReachTheDiskAndASlowOneHoldsNobodyUp) {

@@ -36,6 +36,11 @@ TEST(RecordsTest, AnalyticsWriteWholeLinesAndOnlyWhileCollecting) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].at("event"), "level_complete");
   EXPECT_EQ(records[0].at("parameters").dump(), R"({"level_number":"7"})");
+
+  std::filesystem::rename(folder / "analytics.jsonl", folder / "elsewhere");
+  std::filesystem::create_symlink(folder / "elsewhere", folder / "analytics.jsonl");
+  analytics.LogEvent("through_a_link");
+  EXPECT_EQ(ReadLines(folder / "elsewhere").size(), 1u);
 }
 
 TEST(RecordsTest, AFloodOfErrorsStaysWithinTheCapAndKeepsTheNewest) {

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <csignal>
+
 #include "Platform/Desktop/Network/CurlHttpClient.h"
 #include "Platform/Desktop/Network/HttpRemoteConfig.h"
 #include "Platform/Desktop/Network/InterfaceReachability.h"
@@ -33,6 +35,9 @@ std::filesystem::path PrepareDataFolder(const std::filesystem::path& chosen) {
 }  // namespace
 
 Services MakeDesktopServices(const DesktopOptions& options) {
+  // A write past the limit of `ulimit -f` would end the game with what it had not yet saved. Ignored, the signal leaves
+  // a failed write, which the save, the records and the level files treat as a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Left to itself, glibc raises this threshold and then keeps the memory of every picture that was decoded.
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
 

@@ -1,12 +1,24 @@
 #include "Platform/Desktop/Storage/Disk.h"
 
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "Platform/Desktop/Storage/FileDescriptor.h"
-
 namespace Boltrix3D {
+namespace {
+
+// What mkostemp makes unique follows the mark.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kUniqueLetters = "XXXXXX";
+
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t tail = kTemporaryMark.size() + kUniqueLetters.size();
+  return name.size() > tail && name.substr(name.size() - tail).starts_with(kTemporaryMark);
+}
+
+}  // namespace
 
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
   constexpr std::uintmax_t kMaxBytes = 16 << 20;
@@ -20,18 +32,26 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
 }
 
 bool Disk::Replace(const std::filesystem::path& file, std::string_view contents) {
-  const std::filesystem::path temporary = file.native() + ".tmp";
-  if (Write(temporary, contents) && Sync(temporary) && Rename(temporary, file)) return Sync(file.parent_path());
-  std::remove(temporary.c_str());
+  std::string temporary = fmt::format("{}{}{}", file.native(), kTemporaryMark, kUniqueLetters);
+  const auto descriptor = FileDescriptor::CreateUnique(temporary);
+  if (!descriptor.IsOpen()) return false;
+  if (Write(descriptor, contents) && Sync(descriptor) && Rename(temporary, file)) {
+    return Sync(FileDescriptor(file.parent_path(), O_RDONLY | O_DIRECTORY));
+  }
+  unlink(temporary.c_str());
   return false;
 }
 
-bool Disk::Write(const std::filesystem::path& file, std::string_view contents) {
-  const auto descriptor = FileDescriptor::Create(file);
-  return descriptor.IsOpen() && descriptor.Write(contents);
+void Disk::RemoveLeftovers(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (IsTemporaryName(entry.path().filename().native())) unlink(entry.path().c_str());
+  }
 }
 
-bool Disk::Sync(const std::filesystem::path& fileOrFolder) { return FileDescriptor(fileOrFolder, O_RDONLY).Sync(); }
+bool Disk::Write(const FileDescriptor& file, std::string_view contents) { return file.Write(contents); }
+
+bool Disk::Sync(const FileDescriptor& fileOrFolder) { return fileOrFolder.Sync(); }
 
 bool Disk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;

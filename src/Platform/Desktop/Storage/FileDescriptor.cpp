@@ -3,8 +3,19 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace Boltrix3D {
+
+FileDescriptor FileDescriptor::Create(const std::filesystem::path& path) {
+  unlink(path.c_str());
+  return {path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW};
+}
+
+// Unlike a fixed name, nothing can have been planted at it, and nothing left there can stand in the way.
+FileDescriptor FileDescriptor::CreateUnique(std::string& nameTemplate) {
+  return FileDescriptor(mkostemp(nameTemplate.data(), O_CLOEXEC));
+}
 
 bool FileDescriptor::Write(std::string_view bytes) const {
   while (!bytes.empty()) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Boltrix3D {
@@ -18,7 +19,11 @@ class FileDescriptor {
     if (IsOpen()) close(number_);
   }
 
-  static FileDescriptor Create(const std::filesystem::path& path) { return {path, O_WRONLY | O_CREAT | O_TRUNC}; }
+  // A file of its own at `path`: whatever file or link was there is removed first, and a link is never followed.
+  static FileDescriptor Create(const std::filesystem::path& path);
+  // A new file whose name is `nameTemplate` with its last six letters, "XXXXXX", made unique; the caller renames or
+  // removes it.
+  static FileDescriptor CreateUnique(std::string& nameTemplate);
 
   bool IsOpen() const { return number_ >= 0; }
   bool Write(std::string_view bytes) const;
@@ -28,6 +33,8 @@ class FileDescriptor {
   bool TryLock() const;
 
  private:
+  explicit FileDescriptor(int number) : number_(number) {}
+
   int number_;
 };
 

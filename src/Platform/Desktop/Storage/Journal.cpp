@@ -25,9 +25,10 @@ void Journal::Append(nlohmann::json record) {
     if (error) return;
     size = 0;
   }
+  // A link in its place is never followed, lest a record overwrite another file.
+  const FileDescriptor journal(file_, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
   // Half a line would spoil the next one too.
-  if (!FileDescriptor(file_, O_WRONLY | O_CREAT | O_APPEND).Write(line))
-    std::filesystem::resize_file(file_, size, error);
+  if (journal.IsOpen() && !journal.Write(line)) std::filesystem::resize_file(file_, size, error);
 }
 
 }  // namespace Boltrix3D
