@@ -105,14 +105,17 @@ TEST_F(BundleTest, WithNoServerThePackedLevelsPlayLoopAndSwapTheirFile) {
   EXPECT_EQ(ScrewHandler::Instance->levelBeingPlayed, 11);
 }
 
-TEST_F(BundleTest, LevelsBeyondTheLastRepeatFromEleven) {
-  const std::array<int, 3> cases[] = {{50, 50, 50}, {50, 90, 50}, {50, 91, 11},
-                                      {11, 40, 11}, {10, 12, 12}, {50, INT_MAX, 47}};
+TEST_F(BundleTest, LevelsBeyondTheLastRepeatFromElevenAndThoseBelowOneReadAsOne) {
+  const std::array<int, 3> cases[] = {{50, 50, 50}, {50, 90, 50},      {50, 91, 11}, {11, 40, 11},
+                                      {10, 12, 12}, {50, INT_MAX, 47}, {50, 0, 1},   {50, INT_MIN, 1}};
   for (const auto [total, stored, played] : cases) {
     Settings().app_TotalLevel = total;
     PlayerData::CurrentLevel.Set(stored);
     EXPECT_EQ(ScrewHandler::CalculateLoopedLevel(), played) << stored << " of " << total;
   }
+  Settings().app_TotalLevel = 50;
+  EXPECT_TRUE(Plays(-3));
+  EXPECT_TRUE(IsShown("Level 1"));
 }
 
 TEST_F(BundleTest, FilesAreFetchedOnceForEachVersion) {
