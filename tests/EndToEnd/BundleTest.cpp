@@ -11,6 +11,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Game/Level/BundleNames.h"
 #include "Game/Screw/ScrewHandler.h"
+#include "Game/UI/GameUIHandler.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Url.h"
 #include "Support/FullDisk.h"
@@ -193,11 +194,9 @@ wait 10
 
 TEST_F(BundleTest, ADamagedFileIsFetchedAgainAndNoOtherFolderIsEverRead) {
   ASSERT_TRUE(Plays(11));
-  for (const char* name : {"leveldata2", "previewlevels"}) {
-    std::ofstream(folder_ / "data" / name) << "damaged";
-    EXPECT_FALSE(Plays(11));
-    EXPECT_TRUE(Plays(11));
-  }
+  std::ofstream(folder_ / "data/leveldata2") << "damaged";
+  EXPECT_FALSE(Plays(11));
+  EXPECT_TRUE(Plays(11));
 
   Settings().assetBundleVersion = "from elsewhere";
   for (const std::string& address :
@@ -205,6 +204,22 @@ TEST_F(BundleTest, ADamagedFileIsFetchedAgainAndNoOtherFolderIsEverRead) {
     Settings().assetBundleDataLoadURLAndroid = address;
     EXPECT_FALSE(Plays(11)) << address;
   }
+}
+
+TEST_F(BundleTest, WithoutItsPreviewFileALevelPlaysWithoutItsStrip) {
+  const auto showsStrip = [] { return GameUIHandler::instance->allLevelImageObj[0]->object().IsActive(); };
+  UseHealthyServer("no preview");
+  server_.Serve("/previewlevels", {"Not found", 404});
+  EXPECT_TRUE(Plays(11));
+  EXPECT_FALSE(showsStrip());
+
+  std::ofstream(folder_ / "data/previewlevels") << "damaged";
+  EXPECT_TRUE(Plays(11));
+  EXPECT_FALSE(showsStrip());
+
+  UseHealthyServer("no preview");
+  EXPECT_TRUE(Plays(11));
+  EXPECT_TRUE(showsStrip());
 }
 
 TEST_F(BundleTest, HostileBundlesEndInTheNotice) {

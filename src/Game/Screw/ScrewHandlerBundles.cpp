@@ -39,8 +39,6 @@ Task<bool> ScrewHandler::LoadBundleLevelAsync() {
   const BundlePtr bundle = co_await CheckVersionAndLoadAsync(level);
   if (!bundle) co_return Abort("❌ The level bundle failed to load. Aborting.");
   co_await Wait::NextFrame();
-  if (!_loadedPreviewBundle)
-    co_return Abort("❌ The preview bundle is not loaded, so the preview icons cannot be loaded.");
 
   // A file that opens but does not hold a playable level would otherwise count as current for good.
   bool playable = false;
@@ -131,8 +129,10 @@ void ScrewHandler::DeleteOldBundles(const std::string& bundleToKeep) const {
 }
 
 Task<> ScrewHandler::ShowBundleIconsAsync() {
+  // Only the strip needs the icons, so the level starts without them.
   LevelPreviewIcon icons;
   try {
+    if (!_loadedPreviewBundle) throw std::runtime_error("the preview bundle is not loaded");
     std::vector<Bitmap> pictures = co_await ReadIconsAsync(_loadedPreviewBundle);
     for (Bitmap& picture : pictures)
       icons.levelIcons.push_back(picture.pixels.empty() ? Sprite() : Sprite::FromBitmap(std::move(picture)));
