@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -48,6 +49,14 @@ class ImpatientHttp : public HttpClient {
  private:
   std::shared_ptr<HttpClient> real_;
 };
+
+std::string RecordText(const LevelData& level) {
+  std::vector<std::string> pairs;
+  for (const BoxPair& pair : level.boxPairs)
+    pairs.push_back(fmt::format(R"({{"color":{},"count":{}}})", static_cast<int>(pair.color), pair.count));
+  return fmt::format(R"({{"totalScrews":{},"levelName":"{}","boxPairs":[{}]}})", level.totalScrews, level.levelName,
+                     fmt::join(pairs, ","));
+}
 
 class BundleTest : public GameTest {
  protected:
@@ -230,11 +239,20 @@ TEST_F(BundleTest, HostileBundlesEndInTheNotice) {
   const auto withModel = [&](const std::string& text) { return BundleOf({{"Level_11", record}, {modelName, text}}); };
   std::string flipped = withRecord(record);
   flipped[flipped.size() / 2] ^= 0x10;
+  const auto withPairs = [&](const std::function<void(std::vector<BoxPair>&)>& change) {
+    LevelData level = ParseLevelData(record);
+    change(level.boxPairs);
+    return withRecord(RecordText(level));
+  };
 
   const std::pair<const char*, std::string> bundles[] = {
       {"flipped byte", flipped},
       {"no model", BundleOf({{"Level_11", record}})},
       {"huge count", withRecord(R"({"boxPairs":[{"color":"Red","count":2000000000}]})")},
+      {"a colour outside the twelve", withPairs([](auto& pairs) { pairs[0].color = BucketColor(kColorCount); })},
+      {"a pair of no boxes", withPairs([](auto& pairs) { pairs.emplace_back(); })},
+      {"no box pair", withPairs([](auto& pairs) { pairs.clear(); })},
+      {"a box too many", withPairs([](auto& pairs) { ++pairs[0].count; })},
       {"deep record", withRecord(std::string(100'000, '['))},
       {"NaN", withModel(R"({"parts":[{"box":[NaN,1,1e999]}]})")},
       {"huge repeat", withModel(R"({"parts":[{"box":1,"repeat":{"count":1000000000,"around":"y"}}]})")},
@@ -250,8 +268,12 @@ TEST_F(BundleTest, HostileBundlesEndInTheNotice) {
     EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("previewlevels")) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "escaped"));
+  // The file was deleted, so Retry fetches it again.
   UseHealthyServer("one version throughout");
-  EXPECT_TRUE(Plays(11));
+  driver().Press("OnClick_LoadingRetryBtn");
+  driver().Until("Game");
+  EXPECT_FALSE(CanPress("OnClick_LoadingRetryBtn"));
+  EXPECT_EQ(server_.RequestCount("/leveldata2"), std::ssize(bundles) + 1);
 }
 
 }  // namespace

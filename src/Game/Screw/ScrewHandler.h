@@ -153,7 +153,8 @@ class ScrewHandler : public Component {
   Task<> StartLevelAsync();
   Task<bool> LoadBuiltInLevelAsync();
   Task<> ParseRecordAsync(std::string recordText);
-  Task<> PlaceModelAsync(std::string modelText);
+  // False when the record cannot be won on the model.
+  Task<bool> PlaceModelAsync(std::string modelText);
   Task<> FinishStartAsync();
   void OnModelReady();
 

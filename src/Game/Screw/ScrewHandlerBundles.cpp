@@ -147,8 +147,8 @@ Task<bool> ScrewHandler::SpawnModelAndInitializeAsync(BundlePtr bundle, int leve
   const std::string* model = bundle->Find(key);
   _loadedBundle.reset();
   if (!model) co_return Abort("❌ The model '{}' is not in the level bundle.", key);
-  co_await PlaceModelAsync(*model);
-  co_return true;
+  const bool winnable = co_await PlaceModelAsync(*model);
+  co_return winnable;
 }
 
 }  // namespace Boltrix3D

@@ -8,6 +8,7 @@
 #include "Game/Bucket/BucketHandler.h"
 #include "Game/Level/BundleNames.h"
 #include "Game/Level/ModelBlueprint.h"
+#include "Game/Level/Winnable.h"
 #include "Game/Screw/ScrewHandler.h"
 #include "Game/UI/GameUIHandler.h"
 
@@ -79,8 +80,8 @@ Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
   gameUIHandlerRef->SetPreviewIcons();
   const std::optional<std::string> model = ReadFile(all10LevelModels[level - 1]);
   if (!model) co_return Abort("❌ The model of Level {} is missing from the list.", level);
-  co_await PlaceModelAsync(*model);
-  co_return true;
+  const bool winnable = co_await PlaceModelAsync(*model);
+  co_return winnable;
 }
 
 Task<> ScrewHandler::ParseRecordAsync(std::string recordText) {
@@ -88,11 +89,15 @@ Task<> ScrewHandler::ParseRecordAsync(std::string recordText) {
   co_await Wait::NextFrame();
 }
 
-Task<> ScrewHandler::PlaceModelAsync(std::string modelText) {
+Task<bool> ScrewHandler::PlaceModelAsync(std::string modelText) {
   const ModelBlueprint blueprint = co_await ParseModelAsync(modelText);
   Object& parent = *middleModelSpawnParent;
   const Ref<Object> model = Instantiate(modelTemplateFor(blueprint, ScrewAxis()), &parent, Vec3(0));
   co_await InitializeModelRoutineAsync(model);
+  // A level that cannot be won would trap the player in it, so it is refused before its boxes come.
+  const std::vector<std::string> faults = WinFaults(currentLevel, static_cast<int>(allCurrentBlockScrews.size()));
+  for (const std::string& fault : faults) Log::Error("❌ Level {} cannot be won: {}.", levelBeingPlayed, fault);
+  co_return faults.empty();
 }
 
 void ScrewHandler::OnModelReady() {
