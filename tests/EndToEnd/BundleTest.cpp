@@ -8,6 +8,7 @@
 #include "Core/PlayerData.h"
 #include "Engine/Assets/AssetBundle.h"
 #include "Engine/Assets/Files.h"
+#include "Engine/Async/Jobs.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Level/BundleNames.h"
@@ -28,6 +29,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Fault = LoopbackServer::Fault;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 // The real client, but a test cannot wait half a minute for a stall. Only where one is planned, though: on a busy
@@ -193,7 +196,7 @@ wait 10
   std::this_thread::sleep_for(100ms);
   kill(std::stoi(ReadFile(folder_ / "pid").value()), SIGKILL);
   pclose(game);
-  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre(testing::HasSubstr("incoming"), "previewlevels"));
+  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre(HasSubstr("incoming"), "previewlevels"));
 
   SetUp();
   UseHealthyServer("served");
@@ -229,6 +232,25 @@ TEST_F(BundleTest, WithoutItsPreviewFileALevelPlaysWithoutItsStrip) {
   UseHealthyServer("no preview");
   EXPECT_TRUE(Plays(11));
   EXPECT_TRUE(showsStrip());
+}
+
+TEST_F(BundleTest, ATricklingDownloadOffersHomeAfterTenSecondsAndLeavingEndsItWithoutATrace) {
+  constexpr const char* kHome = "OnClick_LoadingPanelHomeBtn";
+  UseHealthyServer("trickling");
+  server_.Serve("/leveldata2", {.body = Packed("leveldata2"), .fault = Fault::Trickle, .delay = 50ms});
+  PlayerData::CurrentLevel.Set(11);
+  Scenes::Load("Game");
+  driver().Wait(9.5);
+  EXPECT_FALSE(CanPress(kHome));
+  driver().Wait(1);
+  ASSERT_TRUE(CanPress(kHome));
+  EXPECT_THAT(BundlesOnDisk(), Contains(HasSubstr("incoming")));
+
+  driver().Press(kHome);
+  driver().Until("Menu");
+  for (int round = 0; round < 300 && Jobs::AnyRunning(); ++round) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(Jobs::AnyRunning());
+  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("previewlevels"));
 }
 
 TEST_F(BundleTest, HostileBundlesEndInTheNotice) {

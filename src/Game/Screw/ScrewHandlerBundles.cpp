@@ -97,16 +97,20 @@ Task<bool> ScrewHandler::DownloadAndSaveBundleAsync(std::string baseUrl, std::st
   // A start whose scene was left must not begin another download.
   if (!IsAlive()) throw DestroyedError();
   try {
-    const std::optional<HttpRequest> request =
-        BundleFiles::RequestFor(baseUrl, fileName, Host::services().packagedFolder);
+    std::optional<HttpRequest> request = BundleFiles::RequestFor(baseUrl, fileName, Host::services().packagedFolder);
     if (!request) throw std::runtime_error("only https and http addresses are fetched:");
+    request->abandoned = leaving_;
     const auto progress = std::make_shared<std::atomic<float>>(0);
     const Task<> download = FetchAsync(*request, DataPath(fileName), progress);
     while (!download.IsDone()) {
       Trace("⬇️ Download progress: {:.1f}%", progress->load() * 100);
       co_await Wait::NextFrame();
     }
+    // The player left, which is why it ended: nothing is wrong, and nothing more is to be done.
+    if (!IsAlive()) throw DestroyedError();
     co_await download;
+  } catch (const DestroyedError&) {
+    throw;
   } catch (const std::exception& error) {
     co_return Abort("❌ Download Error: {} {}/{}", error.what(), baseUrl, fileName);
   }

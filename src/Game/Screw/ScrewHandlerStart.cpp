@@ -48,11 +48,15 @@ void ScrewHandler::OnCreate() {
 
   loadingPanel->SetActive(true);
   StartRoutine(ShowLoadingFillBar());
+  StartRoutine(OfferHomeWhileSlow());
   Trace("[ScrewHandler] Loading Level: {}, Mapped to: {}", PlayerData::CurrentLevel.Get(), levelBeingPlayed);
   StartLevelAsync();
 }
 
-void ScrewHandler::OnDestroy() { Trace("Cleaning up ScrewHandler resources..."); }
+void ScrewHandler::OnDestroy() {
+  Trace("Cleaning up ScrewHandler resources...");
+  *leaving_ = true;
+}
 
 Task<> ScrewHandler::StartLevelAsync() {
   co_await Wait::NextFrame();
@@ -63,7 +67,7 @@ Task<> ScrewHandler::StartLevelAsync() {
   } catch (const std::exception& error) {
     Log::Error("❌ Error during level initialization: {}", error.what());
   }
-  if (!isLevelStarted_) loadingFailedNotice->SetActive(true);
+  if (!isLevelStarted_) ShowLoadingFailed();
 }
 
 Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
