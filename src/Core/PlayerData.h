@@ -7,7 +7,8 @@ namespace Boltrix3D {
 
 // The player's progress, wallet and settings. Existing saves are found under exactly these keys, odd prefixes and all.
 struct PlayerData {
-  static constexpr IntPreference CurrentLevel{"Tilevane_CurrentLevel", 1};
+  // Levels count from 1, and a save that says less would keep every level from starting.
+  static constexpr IntPreference CurrentLevel{"Tilevane_CurrentLevel", 1, 1};
   static constexpr IntPreference CurrentStoryLevel{"CurrentStoryLevel", 0};
 
   static constexpr IntPreference CurrentAddHoleHints{"Tilevane_CurrentAddHoleHints", 3};

@@ -6,7 +6,10 @@
 
 namespace Boltrix3D {
 
-int IntPreference::Get() const { return Host::Preferences().GetInt(key, fallback); }
+int IntPreference::Get() const {
+  const int value = Host::Preferences().GetInt(key, fallback);
+  return value < least ? fallback : value;
+}
 
 void IntPreference::Set(int value) const { Host::Preferences().SetInt(key, value); }
 

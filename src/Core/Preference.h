@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace Boltrix3D {
 struct IntPreference {
   std::string_view key;
   int fallback = 0;
+  // A stored value below this reads as the fallback, as an absent one does.
+  int least = std::numeric_limits<int>::min();
 
   int Get() const;
   void Set(int value) const;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace Boltrix3D {
@@ -14,6 +15,8 @@ struct HttpRequest {
   std::chrono::milliseconds timeout{0};            // for the whole transfer; 0 is no limit
   std::chrono::milliseconds stallTimeout{30'000};  // for the wait between two pieces of the body
   bool allowFileUrl = false;                       // never extends to a redirect
+  // Once it turns true, the transfer ends as a failure within a second; nobody waits for a file that is not wanted.
+  std::shared_ptr<const std::atomic<bool>> abandoned;
 };
 
 struct HttpResult {

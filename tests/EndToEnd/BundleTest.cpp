@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -7,10 +8,12 @@
 #include "Core/PlayerData.h"
 #include "Engine/Assets/AssetBundle.h"
 #include "Engine/Assets/Files.h"
+#include "Engine/Async/Jobs.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Level/BundleNames.h"
 #include "Game/Screw/ScrewHandler.h"
+#include "Game/UI/GameUIHandler.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Url.h"
 #include "Support/FullDisk.h"
@@ -26,6 +29,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Fault = LoopbackServer::Fault;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 // The real client, but a test cannot wait half a minute for a stall. Only where one is planned, though: on a busy
@@ -47,6 +52,14 @@ class ImpatientHttp : public HttpClient {
  private:
   std::shared_ptr<HttpClient> real_;
 };
+
+std::string RecordText(const LevelData& level) {
+  std::vector<std::string> pairs;
+  for (const BoxPair& pair : level.boxPairs)
+    pairs.push_back(fmt::format(R"({{"color":{},"count":{}}})", static_cast<int>(pair.color), pair.count));
+  return fmt::format(R"({{"totalScrews":{},"levelName":"{}","boxPairs":[{}]}})", level.totalScrews, level.levelName,
+                     fmt::join(pairs, ","));
+}
 
 class BundleTest : public GameTest {
  protected:
@@ -105,14 +118,17 @@ TEST_F(BundleTest, WithNoServerThePackedLevelsPlayLoopAndSwapTheirFile) {
   EXPECT_EQ(ScrewHandler::Instance->levelBeingPlayed, 11);
 }
 
-TEST_F(BundleTest, LevelsBeyondTheLastRepeatFromEleven) {
-  const std::array<int, 3> cases[] = {{50, 50, 50}, {50, 90, 50}, {50, 91, 11},
-                                      {11, 40, 11}, {10, 12, 12}, {50, INT_MAX, 47}};
+TEST_F(BundleTest, LevelsBeyondTheLastRepeatFromElevenAndThoseBelowOneReadAsOne) {
+  const std::array<int, 3> cases[] = {{50, 50, 50}, {50, 90, 50},      {50, 91, 11}, {11, 40, 11},
+                                      {10, 12, 12}, {50, INT_MAX, 47}, {50, 0, 1},   {50, INT_MIN, 1}};
   for (const auto [total, stored, played] : cases) {
     Settings().app_TotalLevel = total;
     PlayerData::CurrentLevel.Set(stored);
     EXPECT_EQ(ScrewHandler::CalculateLoopedLevel(), played) << stored << " of " << total;
   }
+  Settings().app_TotalLevel = 50;
+  EXPECT_TRUE(Plays(-3));
+  EXPECT_TRUE(IsShown("Level 1"));
 }
 
 TEST_F(BundleTest, FilesAreFetchedOnceForEachVersion) {
@@ -180,7 +196,7 @@ wait 10
   std::this_thread::sleep_for(100ms);
   kill(std::stoi(ReadFile(folder_ / "pid").value()), SIGKILL);
   pclose(game);
-  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre(testing::HasSubstr("incoming"), "previewlevels"));
+  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre(HasSubstr("incoming"), "previewlevels"));
 
   SetUp();
   UseHealthyServer("served");
@@ -190,11 +206,9 @@ wait 10
 
 TEST_F(BundleTest, ADamagedFileIsFetchedAgainAndNoOtherFolderIsEverRead) {
   ASSERT_TRUE(Plays(11));
-  for (const char* name : {"leveldata2", "previewlevels"}) {
-    std::ofstream(folder_ / "data" / name) << "damaged";
-    EXPECT_FALSE(Plays(11));
-    EXPECT_TRUE(Plays(11));
-  }
+  std::ofstream(folder_ / "data/leveldata2") << "damaged";
+  EXPECT_FALSE(Plays(11));
+  EXPECT_TRUE(Plays(11));
 
   Settings().assetBundleVersion = "from elsewhere";
   for (const std::string& address :
@@ -202,6 +216,41 @@ TEST_F(BundleTest, ADamagedFileIsFetchedAgainAndNoOtherFolderIsEverRead) {
     Settings().assetBundleDataLoadURLAndroid = address;
     EXPECT_FALSE(Plays(11)) << address;
   }
+}
+
+TEST_F(BundleTest, WithoutItsPreviewFileALevelPlaysWithoutItsStrip) {
+  const auto showsStrip = [] { return GameUIHandler::instance->allLevelImageObj[0]->object().IsActive(); };
+  UseHealthyServer("no preview");
+  server_.Serve("/previewlevels", {"Not found", 404});
+  EXPECT_TRUE(Plays(11));
+  EXPECT_FALSE(showsStrip());
+
+  std::ofstream(folder_ / "data/previewlevels") << "damaged";
+  EXPECT_TRUE(Plays(11));
+  EXPECT_FALSE(showsStrip());
+
+  UseHealthyServer("no preview");
+  EXPECT_TRUE(Plays(11));
+  EXPECT_TRUE(showsStrip());
+}
+
+TEST_F(BundleTest, ATricklingDownloadOffersHomeAfterTenSecondsAndLeavingEndsItWithoutATrace) {
+  constexpr const char* kHome = "OnClick_LoadingPanelHomeBtn";
+  UseHealthyServer("trickling");
+  server_.Serve("/leveldata2", {.body = Packed("leveldata2"), .fault = Fault::Trickle, .delay = 50ms});
+  PlayerData::CurrentLevel.Set(11);
+  Scenes::Load("Game");
+  driver().Wait(9.5);
+  EXPECT_FALSE(CanPress(kHome));
+  driver().Wait(1);
+  ASSERT_TRUE(CanPress(kHome));
+  EXPECT_THAT(BundlesOnDisk(), Contains(HasSubstr("incoming")));
+
+  driver().Press(kHome);
+  driver().Until("Menu");
+  for (int round = 0; round < 300 && Jobs::AnyRunning(); ++round) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(Jobs::AnyRunning());
+  EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("previewlevels"));
 }
 
 TEST_F(BundleTest, HostileBundlesEndInTheNotice) {
@@ -212,11 +261,20 @@ TEST_F(BundleTest, HostileBundlesEndInTheNotice) {
   const auto withModel = [&](const std::string& text) { return BundleOf({{"Level_11", record}, {modelName, text}}); };
   std::string flipped = withRecord(record);
   flipped[flipped.size() / 2] ^= 0x10;
+  const auto withPairs = [&](const std::function<void(std::vector<BoxPair>&)>& change) {
+    LevelData level = ParseLevelData(record);
+    change(level.boxPairs);
+    return withRecord(RecordText(level));
+  };
 
   const std::pair<const char*, std::string> bundles[] = {
       {"flipped byte", flipped},
       {"no model", BundleOf({{"Level_11", record}})},
       {"huge count", withRecord(R"({"boxPairs":[{"color":"Red","count":2000000000}]})")},
+      {"a colour outside the twelve", withPairs([](auto& pairs) { pairs[0].color = BucketColor(kColorCount); })},
+      {"a pair of no boxes", withPairs([](auto& pairs) { pairs.emplace_back(); })},
+      {"no box pair", withPairs([](auto& pairs) { pairs.clear(); })},
+      {"a box too many", withPairs([](auto& pairs) { ++pairs[0].count; })},
       {"deep record", withRecord(std::string(100'000, '['))},
       {"NaN", withModel(R"({"parts":[{"box":[NaN,1,1e999]}]})")},
       {"huge repeat", withModel(R"({"parts":[{"box":1,"repeat":{"count":1000000000,"around":"y"}}]})")},
@@ -232,8 +290,12 @@ TEST_F(BundleTest, HostileBundlesEndInTheNotice) {
     EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("previewlevels")) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "escaped"));
+  // The file was deleted, so Retry fetches it again.
   UseHealthyServer("one version throughout");
-  EXPECT_TRUE(Plays(11));
+  driver().Press("OnClick_LoadingRetryBtn");
+  driver().Until("Game");
+  EXPECT_FALSE(CanPress("OnClick_LoadingRetryBtn"));
+  EXPECT_EQ(server_.RequestCount("/leveldata2"), std::ssize(bundles) + 1);
 }
 
 }  // namespace

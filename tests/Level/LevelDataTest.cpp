@@ -1,6 +1,8 @@
 #include "Game/Level/LevelData.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "Game/Level/Winnable.h"
 
 namespace Boltrix3D {
 namespace {
@@ -27,6 +29,31 @@ TEST(LevelData, RefusesWhatIsMalformedOrHuge) {
                                 R"({"boxPairs": [{"count": 90}, {"count": -90}, {"count": 90}]})",
                                 std::string(100'000, '[') + std::string(100'000, ']')}) {
     EXPECT_THROW(ParseLevelData(text), std::runtime_error) << text.substr(0, 80);
+  }
+}
+
+TEST(LevelData, CannotBeWonUnlessEveryScrewFindsABoxAndEveryBoxFills) {
+  const struct {
+    std::string pairs;
+    int screws;
+    const char* fault;  // none for a sound record
+  } cases[] = {
+      {R"({"color": "Red", "count": 2}, {"color": 11, "count": 1})", 9, nullptr},
+      {"", 0, "no box pair"},
+      {R"({"color": 12, "count": 1})", 3, "colour 12, which is none of the twelve"},
+      {R"({"color": -1, "count": 1})", 3, "colour -1"},
+      {R"({"color": "Red", "count": 2}, {"color": "Blue", "count": 0})", 6, "asks for 0 boxes"},
+      {R"({"color": "Red", "count": 2}, {"color": "Blue", "count": -1})", 3, "asks for -1 boxes"},
+      {R"({"color": "Red", "count": 2})", 5, "the boxes take 6 screws, but the model has 5"},
+      {R"({"color": "Red", "count": 2})", 7, "the boxes take 6 screws, but the model has 7"},
+  };
+  for (const auto& [pairs, screws, fault] : cases) {
+    const std::vector<std::string> faults = WinFaults(ParseLevelData(R"({"boxPairs": [)" + pairs + "]}"), screws);
+    if (fault) {
+      EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(fault))) << pairs;
+    } else {
+      EXPECT_THAT(faults, testing::IsEmpty()) << pairs;
+    }
   }
 }
 

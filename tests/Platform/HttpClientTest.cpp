@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "Platform/Desktop/Network/CurlHttpClient.h"
 #include "Platform/Desktop/Storage/Disk.h"
@@ -73,6 +74,19 @@ TEST_F(HttpClientTest, ASlowBodyIsNoStallAndShowsItsProgress) {
 
   EXPECT_EQ(download.get().error, "");
   EXPECT_TRUE(seenUnderWay);
+}
+
+TEST_F(HttpClientTest, AnAbandonedDownloadEndsWithinASecondAndLeavesNoFile) {
+  server_.Serve("/slow", {.body = std::string(200, 'x'), .fault = Fault::Trickle, .delay = 50ms});
+  const auto abandoned = std::make_shared<std::atomic<bool>>(false);
+  const HttpRequest request{.url = server_.Url("/slow"), .abandoned = abandoned};
+  auto download = std::async(std::launch::async, [&] { return Download(request); });
+  while (progress_ == 0) std::this_thread::sleep_for(5ms);
+
+  *abandoned = true;
+  ASSERT_EQ(download.wait_for(1500ms), std::future_status::ready);
+  EXPECT_THAT(download.get().error, HasSubstr("abandoned"));
+  EXPECT_FALSE(std::filesystem::exists(file_));
 }
 
 TEST_F(HttpClientTest, ReportsAFileThatCannotBeWritten) {

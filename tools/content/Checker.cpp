@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Game/Level/Winnable.h"
+
 namespace Boltrix3D::Content {
 namespace {
 
@@ -71,18 +73,15 @@ struct Checker {
   }
 
   void CheckCounts() {
-    int boxes = 0;
-    for (const BoxPair& pair : level.record.boxPairs) {
-      if (ColorName(pair.color).empty() || pair.count < 1)
-        Report("a box pair needs one of the twelve colours and a count");
-      boxes += pair.count;
-    }
+    // The game refuses a level for these too, so that none may ship.
+    for (std::string& fault : WinFaults(level.record, static_cast<int>(assembly.screws.size())))
+      faults.push_back(std::move(fault));
     const int total = level.record.totalScrews;
     if (std::ssize(assembly.screws) != total)
       Report("the model has {} screws, but totalScrews is {}", assembly.screws.size(), total);
-    if (boxes * kScrewsPerBox != total)
-      Report("the boxes take {} screws, but totalScrews is {}", boxes * kScrewsPerBox, total);
     if (level.record.levelName.empty()) Report("the record has no levelName");
+    int boxes = 0;
+    for (const BoxPair& pair : level.record.boxPairs) boxes += pair.count;
     if (level.number == 1 && boxes < kLeastTutorialBoxes) Report("the tutorial needs {} boxes", kLeastTutorialBoxes);
     for (const PartBlueprint& part : level.model.parts) {
       if (part.screws.empty()) Report("{} has no screw", part.name);

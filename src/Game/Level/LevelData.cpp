@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kMostBoxes = kMostScrews / kScrewsPerBox;
 
-// A number outside the twelve is let through: the game has a fallback for it.
+// A number outside the twelve is read as it is: the level is then refused as one that cannot be won.
 BucketColor ReadBucketColor(const JsonField& field) {
   if (!field.IsText()) return static_cast<BucketColor>(field.Whole(-1000, 1000));
   const auto color = ScrewColorFromName(field.Text());

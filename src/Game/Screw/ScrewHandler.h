@@ -63,7 +63,9 @@ class ScrewHandler : public Component {
   Ref<Slider> loadingSlider;
   Ref<Label> loadingPercent;
   Ref<Object> loadingFailedNotice;
+  Ref<Object> loadingHomeButton;  // a way out of a start that takes long, such as a download that only trickles in
   float minLoadingTime = 2, maxLoadingTime = 4;
+  float offerHomeAfter = 10;  // seconds
 
   bool IsLevelReady() const { return isLevelReady_; }
 
@@ -153,7 +155,8 @@ class ScrewHandler : public Component {
   Task<> StartLevelAsync();
   Task<bool> LoadBuiltInLevelAsync();
   Task<> ParseRecordAsync(std::string recordText);
-  Task<> PlaceModelAsync(std::string modelText);
+  // False when the record cannot be won on the model.
+  Task<bool> PlaceModelAsync(std::string modelText);
   Task<> FinishStartAsync();
   void OnModelReady();
 
@@ -167,10 +170,14 @@ class ScrewHandler : public Component {
   Task<> ShowBundleIconsAsync();
   Task<bool> SpawnModelAndInitializeAsync(BundlePtr bundle, int levelToPlay);
   BundlePtr _loadedBundle, _loadedPreviewBundle;
+  // Set once the scene is left, which ends any download still running for it.
+  const std::shared_ptr<std::atomic<bool>> leaving_ = std::make_shared<std::atomic<bool>>(false);
 
   // The loading panel.
   Routine ShowLoadingFillBar();
+  Routine OfferHomeWhileSlow();
   Routine CloseLoadingPanel();
+  void ShowLoadingFailed();
   void ShowLoadingProgress(float progress);
   bool isLevelReady_ = false;    // the model is set up
   bool isLevelStarted_ = false;  // the boxes and colours are there too

@@ -39,8 +39,6 @@ Task<bool> ScrewHandler::LoadBundleLevelAsync() {
   const BundlePtr bundle = co_await CheckVersionAndLoadAsync(level);
   if (!bundle) co_return Abort("❌ The level bundle failed to load. Aborting.");
   co_await Wait::NextFrame();
-  if (!_loadedPreviewBundle)
-    co_return Abort("❌ The preview bundle is not loaded, so the preview icons cannot be loaded.");
 
   // A file that opens but does not hold a playable level would otherwise count as current for good.
   bool playable = false;
@@ -99,16 +97,20 @@ Task<bool> ScrewHandler::DownloadAndSaveBundleAsync(std::string baseUrl, std::st
   // A start whose scene was left must not begin another download.
   if (!IsAlive()) throw DestroyedError();
   try {
-    const std::optional<HttpRequest> request =
-        BundleFiles::RequestFor(baseUrl, fileName, Host::services().packagedFolder);
+    std::optional<HttpRequest> request = BundleFiles::RequestFor(baseUrl, fileName, Host::services().packagedFolder);
     if (!request) throw std::runtime_error("only https and http addresses are fetched:");
+    request->abandoned = leaving_;
     const auto progress = std::make_shared<std::atomic<float>>(0);
     const Task<> download = FetchAsync(*request, DataPath(fileName), progress);
     while (!download.IsDone()) {
       Trace("⬇️ Download progress: {:.1f}%", progress->load() * 100);
       co_await Wait::NextFrame();
     }
+    // The player left, which is why it ended: nothing is wrong, and nothing more is to be done.
+    if (!IsAlive()) throw DestroyedError();
     co_await download;
+  } catch (const DestroyedError&) {
+    throw;
   } catch (const std::exception& error) {
     co_return Abort("❌ Download Error: {} {}/{}", error.what(), baseUrl, fileName);
   }
@@ -131,8 +133,10 @@ void ScrewHandler::DeleteOldBundles(const std::string& bundleToKeep) const {
 }
 
 Task<> ScrewHandler::ShowBundleIconsAsync() {
+  // Only the strip needs the icons, so the level starts without them.
   LevelPreviewIcon icons;
   try {
+    if (!_loadedPreviewBundle) throw std::runtime_error("the preview bundle is not loaded");
     std::vector<Bitmap> pictures = co_await ReadIconsAsync(_loadedPreviewBundle);
     for (Bitmap& picture : pictures)
       icons.levelIcons.push_back(picture.pixels.empty() ? Sprite() : Sprite::FromBitmap(std::move(picture)));
@@ -147,8 +151,8 @@ Task<bool> ScrewHandler::SpawnModelAndInitializeAsync(BundlePtr bundle, int leve
   const std::string* model = bundle->Find(key);
   _loadedBundle.reset();
   if (!model) co_return Abort("❌ The model '{}' is not in the level bundle.", key);
-  co_await PlaceModelAsync(*model);
-  co_return true;
+  const bool winnable = co_await PlaceModelAsync(*model);
+  co_return winnable;
 }
 
 }  // namespace Boltrix3D

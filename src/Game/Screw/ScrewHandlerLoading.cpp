@@ -31,6 +31,19 @@ void ScrewHandler::ShowLoadingProgress(float progress) {
   loadingPercent->SetText(fmt::format("{}%", RoundToInt(progress * 100)));
 }
 
+// The bar cannot tell a slow start from a stuck one, so after a while the player may leave: a download that keeps
+// trickling in never stalls long enough to fail.
+Routine ScrewHandler::OfferHomeWhileSlow() {
+  co_await Wait::Seconds(offerHomeAfter);
+  if (!isLevelReady_ && !loadingFailedNotice->IsActive()) loadingHomeButton->SetActive(true);
+}
+
+// The notice has a Home button of its own.
+void ScrewHandler::ShowLoadingFailed() {
+  loadingHomeButton->SetActive(false);
+  loadingFailedNotice->SetActive(true);
+}
+
 Routine ScrewHandler::CloseLoadingPanel() {
   constexpr float kClosingSeconds = 0.5f, kFadeSeconds = 0.2f;
   co_await Wait::Seconds(kClosingSeconds - kFadeSeconds);

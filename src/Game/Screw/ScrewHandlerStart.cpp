@@ -8,6 +8,7 @@
 #include "Game/Bucket/BucketHandler.h"
 #include "Game/Level/BundleNames.h"
 #include "Game/Level/ModelBlueprint.h"
+#include "Game/Level/Winnable.h"
 #include "Game/Screw/ScrewHandler.h"
 #include "Game/UI/GameUIHandler.h"
 
@@ -47,11 +48,15 @@ void ScrewHandler::OnCreate() {
 
   loadingPanel->SetActive(true);
   StartRoutine(ShowLoadingFillBar());
+  StartRoutine(OfferHomeWhileSlow());
   Trace("[ScrewHandler] Loading Level: {}, Mapped to: {}", PlayerData::CurrentLevel.Get(), levelBeingPlayed);
   StartLevelAsync();
 }
 
-void ScrewHandler::OnDestroy() { Trace("Cleaning up ScrewHandler resources..."); }
+void ScrewHandler::OnDestroy() {
+  Trace("Cleaning up ScrewHandler resources...");
+  *leaving_ = true;
+}
 
 Task<> ScrewHandler::StartLevelAsync() {
   co_await Wait::NextFrame();
@@ -62,7 +67,7 @@ Task<> ScrewHandler::StartLevelAsync() {
   } catch (const std::exception& error) {
     Log::Error("❌ Error during level initialization: {}", error.what());
   }
-  if (!isLevelStarted_) loadingFailedNotice->SetActive(true);
+  if (!isLevelStarted_) ShowLoadingFailed();
 }
 
 Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
@@ -79,8 +84,8 @@ Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
   gameUIHandlerRef->SetPreviewIcons();
   const std::optional<std::string> model = ReadFile(all10LevelModels[level - 1]);
   if (!model) co_return Abort("❌ The model of Level {} is missing from the list.", level);
-  co_await PlaceModelAsync(*model);
-  co_return true;
+  const bool winnable = co_await PlaceModelAsync(*model);
+  co_return winnable;
 }
 
 Task<> ScrewHandler::ParseRecordAsync(std::string recordText) {
@@ -88,11 +93,15 @@ Task<> ScrewHandler::ParseRecordAsync(std::string recordText) {
   co_await Wait::NextFrame();
 }
 
-Task<> ScrewHandler::PlaceModelAsync(std::string modelText) {
+Task<bool> ScrewHandler::PlaceModelAsync(std::string modelText) {
   const ModelBlueprint blueprint = co_await ParseModelAsync(modelText);
   Object& parent = *middleModelSpawnParent;
   const Ref<Object> model = Instantiate(modelTemplateFor(blueprint, ScrewAxis()), &parent, Vec3(0));
   co_await InitializeModelRoutineAsync(model);
+  // A level that cannot be won would trap the player in it, so it is refused before its boxes come.
+  const std::vector<std::string> faults = WinFaults(currentLevel, static_cast<int>(allCurrentBlockScrews.size()));
+  for (const std::string& fault : faults) Log::Error("❌ Level {} cannot be won: {}.", levelBeingPlayed, fault);
+  co_return faults.empty();
 }
 
 void ScrewHandler::OnModelReady() {

@@ -3,6 +3,7 @@
 #include "Core/SceneNames.h"
 #include "Core/UI/Sway.h"
 #include "Engine/Scene/Scenes.h"
+#include "Scenes/Kit/PopIn.h"
 #include "Scenes/Kit/Popup.h"
 #include "Scenes/Kit/Sky.h"
 
@@ -12,13 +13,15 @@ using namespace Kit;
 
 namespace {
 
+void GoHome() { Scenes::Load(SceneName::kMenu); }
+
 Object& BuildFailureNotice(Object& panel) {
   const Popup popup(panel, "LoadingFailedNotice", Entry("Oops"), {860, 960}, Hue::Orange);
   Picture(popup.card, "panels/broken-box", FromTop(0, 300, 380, 340));
   Text(popup.card, Entry("Level_failed_to_load"), FromTop(0, 580, 720, 190), Theme::kBody);
   PillButton(popup.card, "OnClick_LoadingHomeBtn", FromBottom(-195, 160, 370, 150), Hue::Blue, "ui/icon-home",
              Entry("Home"))
-      .OnClick(panel, [] { Scenes::Load(SceneName::kMenu); });
+      .OnClick(panel, GoHome);
   PillButton(popup.card, "OnClick_LoadingRetryBtn", FromBottom(195, 160, 370, 150), Hue::Green, "ui/icon-restart",
              Entry("Retry"))
       .OnClick(panel, Scenes::Reload);
@@ -36,6 +39,13 @@ void BuildLoadingPanel(Object& canvas, ScrewHandler& controller) {
   controller.loadingSlider = ProgressBar(panel, At(0, -330, 700, 64));
   controller.loadingPercent = Text(panel, "0%", At(0, -420, 300, 70));
   controller.loadingPanel = panel;
+  Object& home =
+      PillButton(panel, "OnClick_LoadingPanelHomeBtn", At(0, -610, 370, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
+          .OnClick(panel, GoHome)
+          .object();
+  home.Add<PopIn>();
+  home.SetActive(false);
+  controller.loadingHomeButton = home;
   controller.loadingFailedNotice = BuildFailureNotice(panel);
 }
 

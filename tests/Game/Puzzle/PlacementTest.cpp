@@ -106,7 +106,8 @@ TEST_F(PlacementTest, TheFirstLessonsScrewAlwaysHasABox) {
 }
 
 TEST_F(PlacementTest, ALevelThatCannotStartOffersRetryAndHome) {
-  StartLevel(0);
+  Launch().Configure(R"({"extra":{"assetBundleDataLoadURLAndroid":"ftp://127.0.0.1"}})");
+  EnterLevel(11);
   driver().Wait(1);
   EXPECT_TRUE(CanPress("OnClick_LoadingHomeBtn"));
   PlayerData::CurrentLevel.Set(2);

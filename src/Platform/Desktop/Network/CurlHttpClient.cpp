@@ -84,6 +84,10 @@ class Transfer {
     if (self->progress_ && announced > 0) {
       *self->progress_ = static_cast<float>(self->received_) / static_cast<float>(announced);
     }
+    if (self->request_.abandoned && *self->request_.abandoned) {
+      self->error_ = "the transfer was abandoned";
+      return 1;
+    }
     if (Clock::now() - self->lastArrival_ < self->request_.stallTimeout) return 0;
     self->error_ = "the transfer stalled";
     return 1;
