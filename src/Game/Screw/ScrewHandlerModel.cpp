@@ -5,7 +5,6 @@
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Runtime/ScopeExit.h"
 #include "Game/Block/BlockRotationController.h"
-#include "Game/Bucket/BucketHandler.h"
 #include "Game/Screw/ScrewHandler.h"
 
 namespace Boltrix3D {
@@ -82,20 +81,6 @@ Task<> ScrewHandler::InitializeScrewColorsAsync() {
     }
   }
   if (next < screws.size() && isLogEnable) Log::Warning("Unused screws found: {}", screws.size() - next);
-}
-
-// The first lesson points at that screw and says to match it, so it swaps colours with one that a box takes.
-void ScrewHandler::MatchCentreScrewToABox() {
-  const auto matches = [this](const Ref<Screw>& screw) {
-    return bucketHandlerRef->HasActiveBucketForColor(screw->screwColor);
-  };
-  Screw* centre =
-      ScrewAt(blockRotationControllerRef->ModelCamera()->WorldToScreen(middleModelHandlerRef->object().Position()));
-  const auto other = std::ranges::find_if(allCurrentBlockScrews, matches);
-  if (!centre || matches(centre) || other == allCurrentBlockScrews.end()) return;
-  const ScrewColor unmatched = centre->screwColor;
-  PaintScrew(*centre, (*other)->screwColor);
-  PaintScrew(**other, unmatched);
 }
 
 void ScrewHandler::PaintScrew(Screw& screw, ScrewColor color) {
