@@ -122,6 +122,8 @@ TEST_F(HubTest, EveryTextFitsInEveryLanguageAndShape) {
     for (const std::string& locale : Localization::Locales()) {
       Localization::SelectLocale(locale);
       EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << locale;
+      driver().Wait(1);  // for the entrances to come to rest
+      EXPECT_THAT(TextsSmallerThan(kSmallestReadableText), testing::IsEmpty()) << locale;
     }
   }
 }

@@ -104,6 +104,8 @@ class ScrewHandler : public Component {
   Ref<Label> screwCountText;
 
   void StartPlacingScrew(Object& screwObj);
+  // Sends one screw that no box takes into the empty waiting row, for the lesson that empties it.
+  void LeaveAScrewWaiting();
   // The object in the screw's way out, or null.
   Object* BlockerOf(const Screw& screw) const;
   void CheckWaitingAreaScrewsForMatchingBuckets();

@@ -5,7 +5,6 @@
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Runtime/ScopeExit.h"
 #include "Game/Block/BlockRotationController.h"
-#include "Game/Bucket/BucketHandler.h"
 #include "Game/Screw/ScrewHandler.h"
 
 namespace Boltrix3D {
@@ -20,16 +19,16 @@ constexpr int kRenderersPerFrame = 10, kScrewsPerFrame = 5;
 Color ScrewHandler::GetColorFromEnum(ScrewColor color) {
   switch (color) {
     case ScrewColor::Red: return {1, 0, 0};
-    case ScrewColor::Blue: return {0, 0, 1};
+    case ScrewColor::Blue: return {0, 0.3f, 1};
     case ScrewColor::Green: return {0, 1, 0};
     case ScrewColor::Yellow: return Color::Hex(0xffeb04);
-    case ScrewColor::Purple: return {0.5f, 0, 0.5f};
+    case ScrewColor::Purple: return {0.62f, 0.1f, 0.82f};
     case ScrewColor::Pink: return {1, 0.41f, 0.71f};
     case ScrewColor::Silver: return {0.75f, 0.75f, 0.75f};
     case ScrewColor::Cyan: return {0, 1, 1};
     case ScrewColor::DarkGreen: return {0, 0.39f, 0};
-    case ScrewColor::Orange: return {1, 0.65f, 0};
-    case ScrewColor::SaddleBrown: return {0.55f, 0.27f, 0.07f};
+    case ScrewColor::Orange: return {1, 0.5f, 0};
+    case ScrewColor::SaddleBrown: return {0.42f, 0.22f, 0.1f};
     case ScrewColor::DarkSlateBlue: return {0.28f, 0.24f, 0.55f};
   }
   return kWhite;
@@ -82,20 +81,6 @@ Task<> ScrewHandler::InitializeScrewColorsAsync() {
     }
   }
   if (next < screws.size() && isLogEnable) Log::Warning("Unused screws found: {}", screws.size() - next);
-}
-
-// The first lesson points at that screw and says to match it, so it swaps colours with one that a box takes.
-void ScrewHandler::MatchCentreScrewToABox() {
-  const auto matches = [this](const Ref<Screw>& screw) {
-    return bucketHandlerRef->HasActiveBucketForColor(screw->screwColor);
-  };
-  Screw* centre =
-      ScrewAt(blockRotationControllerRef->ModelCamera()->WorldToScreen(middleModelHandlerRef->object().Position()));
-  const auto other = std::ranges::find_if(allCurrentBlockScrews, matches);
-  if (!centre || matches(centre) || other == allCurrentBlockScrews.end()) return;
-  const ScrewColor unmatched = centre->screwColor;
-  PaintScrew(*centre, (*other)->screwColor);
-  PaintScrew(**other, unmatched);
 }
 
 void ScrewHandler::PaintScrew(Screw& screw, ScrewColor color) {

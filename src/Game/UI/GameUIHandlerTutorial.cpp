@@ -5,6 +5,7 @@
 #include "Game/Block/BlockRotationController.h"
 #include "Game/Hint/GamePanelHandler.h"
 #include "Game/Hint/HintHandler.h"
+#include "Game/Screw/ScrewHandler.h"
 #include "Game/Tutorial/TutorialManager.h"
 #include "Game/UI/GameUIHandler.h"
 
@@ -63,6 +64,7 @@ void GameUIHandler::ShowAddHoleTutorial() {
 }
 
 void GameUIHandler::ShowMagnetTutorial() {
+  ScrewHandler::Instance->LeaveAScrewWaiting();
   const auto use = [this] {
     hintHandlerRef->OnClick_MagnetHintButton(false);
     ShowAddBucketTutorial();

@@ -74,7 +74,7 @@ void BuildGameScene() {
   Object& hud = SafeGroup(canvas, "Hud");
   controller.screwCountText = Text(hud, "", FromTop(0, 640, 300, 56), Theme::kCaption.Sized(42));
   // Opposite the reset button, in a corner that the model reaches only when zoomed in.
-  BuildDisplayAd(hud, {Anchor::kLeft, {76, -Stage::kDrop - 365}, {128, 160}});
+  BuildDisplayAd(hud, {Anchor::kLeft, {104, -Stage::kDrop - 333}, {184, 224}});
   BuildViewControls(hud, *controller.blockRotationControllerRef);
   BuildPreviewStrip(hud, hub);
   BuildHintBar(hud, hub);

@@ -52,8 +52,8 @@ void Lock(HintBtnData& data, const char* icon, int unlockLevel) {
   data.lockImage = Picture(button, Theme::InHue("ui/button", Hue::Grey)).object();
   Picture(*data.lockImage, icon, At(0, 12, 136, 136), Theme::kInk.WithAlpha(0.2f));
   Picture(*data.lockImage, "ui/icon-lock", At(0, 30, 76, 76));
-  data.levelIndexBarText = Text(button, Entry(fmt::format("Hint_from_level_{}", unlockLevel)), At(0, -32, 160, 50),
-                                Theme::kCaption.Sized(34).Outlined(Theme::InkOn(Hue::Grey)))
+  data.levelIndexBarText = Text(button, Entry(fmt::format("Hint_from_level_{}", unlockLevel)), At(0, -34, 176, 56),
+                                Theme::kCaption.Sized(38).Outlined(Theme::InkOn(Hue::Grey)))
                                .object();
 }
 

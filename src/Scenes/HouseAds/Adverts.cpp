@@ -2,6 +2,7 @@
 
 #include "Core/UI/Sway.h"
 #include "Scenes/Kit/PopIn.h"
+#include "Scenes/Kit/WidthFromText.h"
 
 namespace Boltrix3D {
 
@@ -88,7 +89,11 @@ const Advert& Advert::ForTurn(int turn) { return kAdverts[turn % std::ssize(kAdv
 
 void AdMark(Object& parent, const Layout& layout) {
   Object& mark = Capsule(parent, Color::Hex(0xffd83a), layout).object();
-  Text(mark, Entry("Ad_mark"), {.size = {-16, 0}}, {.size = layout.size.y * 0.62f, .color = Theme::kInk});
+  // Wide enough for any language's word, so that it is never shrunk.
+  const float height = layout.size.y;
+  Label& word =
+      Text(mark, Entry("Ad_mark"), At(0, 0, 8 * height, height), {.size = height * 0.62f, .color = Theme::kInk});
+  mark.Add<WidthFromText>(word, height * 0.6f);
 }
 
 }  // namespace Boltrix3D

@@ -18,7 +18,7 @@ struct Advert {
   static const Advert& ForTurn(int turn);
 };
 
-// The yellow "Ad" that every house ad wears.
+// The yellow "Ad" that every house ad wears. It grows sideways from its pivot to fit the word.
 void AdMark(Object& parent, const Layout& layout);
 
 }  // namespace Boltrix3D

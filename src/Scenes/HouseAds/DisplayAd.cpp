@@ -20,9 +20,9 @@ Object& BuildSignboard(Object& holder, ImmersiveAd& ad, const Advert& advert) {
   sign.Add<PopIn>();
   sign.Add<Button>().OnClick(ad, &ImmersiveAd::OnAdClicked);
   Picture(sign, "ui/rounded", {.size = {-12, -12}}, advert.top).bottomColor = advert.bottom;
-  Picture(sign, advert.icon, FromTop(0, 60, 84, 84)).object().Add<Sway>(Sway::Motion{.tilt = 5});
-  Text(sign, Entry(advert.title), FromBottom(0, 36, 112, 52), Theme::kCaption.Sized(21).Wrapped());
-  AdMark(sign, FromTop(0, 0, 76, 36));
+  Picture(sign, advert.icon, FromTop(0, 76, 100, 100)).object().Add<Sway>(Sway::Motion{.tilt = 5});
+  Text(sign, Entry(advert.title), FromBottom(0, 50, 168, 76), Theme::kCaption.Sized(32).Wrapped());
+  AdMark(sign, FromTop(0, 0, 76, 50));
   return sign;
 }
 

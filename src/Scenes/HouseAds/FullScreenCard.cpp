@@ -18,7 +18,7 @@ void BuildPoster(Object& card, const Advert& advert) {
   poster.Add<ClipRect>();
   advert.paint(poster);
   Picture(frame, "panels/poster-frame");
-  AdMark(frame, {Anchor::kTopLeft, {104, -72}, {120, 56}});
+  AdMark(frame, {Anchor::kTopLeft, {44, -72}, {120, 56}, {0, 0.5f}});
 }
 
 void BuildCountdown(Object& card, HouseAdCard& ad) {

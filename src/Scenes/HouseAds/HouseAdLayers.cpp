@@ -24,8 +24,8 @@ Object& BuildBanner(Object& layer, const Advert& advert) {
   Picture(strip, advert.icon, At(-455, -2, 104, 104)).object().Add<Sway>(Sway::Motion{.tilt = 5});
   const TextStyle title = Theme::kCaption.Sized(42).Outlined(Theme::InkOn(advert.hue));
   Text(strip, Entry(advert.title), At(10, 22, 780, 54), title).align = TextAlign::Left;
-  Text(strip, Entry(advert.pitch), At(70, -30, 900, 40), {.size = 29, .thinning = 0.012f}).align = TextAlign::Left;
-  AdMark(strip, {Anchor::kTopRight, {-66, -36}, {100, 44}});
+  Text(strip, Entry(advert.pitch), At(65, -30, 910, 44), {.size = 32, .thinning = 0.012f}).align = TextAlign::Left;
+  AdMark(strip, {Anchor::kTopRight, {-16, -36}, {100, 52}, {1, 0.5f}});
   Tweens::AnchoredMove(strip.Require<UIRect>(), Tweens::kY, 0, 0.3f).OnRealTime();
   return strip;
 }

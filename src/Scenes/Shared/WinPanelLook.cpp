@@ -5,6 +5,7 @@
 #include "Ads/AdsManager.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/IconAndCaption.h"
 
 namespace Boltrix3D {
 
@@ -42,9 +43,10 @@ void AddClaimButtons(Object& card, WinPanel& panel) {
                               .OnClick(panel, &WinPanel::OnClick_WatchAdClaimBtn);
   Object& button = panel.watchAdClaimBtn->object();
   const TextStyle style = Theme::kCaption.Sized(68).Outlined(Theme::InkOn(Hue::Green));
-  Picture(button, "ui/icon-video", At(-190, 10, 100, 100));
-  Text(button, Entry("Win_get"), At(-25, 10, 200, 100), style);
-  panel.coinMultiplierText = Text(button, "", At(165, 10, 170, 100), style);
+  UIRect& icon = Picture(button, "ui/icon-video", At(0, 10, 100, 100)).rect();
+  Label& get = Text(button, Entry("Win_get"), At(0, 10, 300, 100), style);
+  panel.coinMultiplierText = Text(button, "", At(0, 10, 220, 100), style);
+  button.Add<IconAndCaption>(icon, std::vector{Ref(get), panel.coinMultiplierText});
 
   panel.claimBtn =
       PillButton(card, "OnClick_ClaimBtn", FromBottom(0, 160, 440, 140), Hue::Blue, "ui/coin", Entry("Win_claim"))

@@ -73,6 +73,30 @@ TEST_F(ScreenTest, EveryPanelBlocksTheLevelAndFitsInEveryLanguage) {
   }
 }
 
+TEST_F(ScreenTest, EveryTextCanBeReadAndButtonsSideBySideShareOneCaptionSize) {
+  Launch().Configure(R"({"extra": {"app_ImmersiveShowStatus": 1}})");
+  EnterLevel(2);
+  for (const std::string& locale : Localization::Locales()) {
+    SCOPED_TRACE(locale);
+    Localization::SelectLocale(locale);
+    driver().Wait(1);
+    ASSERT_TRUE(CanPress("OnAdClicked")) << "the display ad is up";
+    EXPECT_THAT(TextsSmallerThan(kSmallestReadableText), testing::IsEmpty()) << "the level, its banner and display ad";
+    for (const GamePanels panel : {GamePanels::WinPanel, GamePanels::LosePanel, GamePanels::RevivePanel,
+                                   GamePanels::PausePanel, GamePanels::ShopPanel}) {
+      Hub().EnablePanel(panel);
+      driver().Wait(1);
+      EXPECT_THAT(TextsSmallerThan(kSmallestReadableText), testing::IsEmpty()) << static_cast<int>(panel);
+      if (panel == GamePanels::PausePanel) {
+        EXPECT_EQ(CaptionSizeOf("OnClick_HomeBtn"), CaptionSizeOf("OnClick_RestartBtn"));
+      } else if (panel == GamePanels::LosePanel) {
+        EXPECT_EQ(CaptionSizeOf("OnClick_QuitBtn"), CaptionSizeOf("OnClick_PlayAgainBtn"));
+      }
+      Hub().DisablePanel(panel);
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace Boltrix3D

@@ -50,6 +50,28 @@ TEST_F(TutorialTest, ANewPlayerChoosesALanguageLearnsWinsAndGoesOn) {
   EXPECT_FALSE(CanPress("SaveLanguageSelection"));
 }
 
+TEST_F(TutorialTest, EveryLessonHasSomethingToShowWhateverTheSeed) {
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ArriveAsNewPlayer({.seed = seed});
+    Press("SaveLanguageSelection");
+    Press("TutorialCircle");
+    const std::vector<BoxSighting> boxes = Board().boxes;
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].color, boxes[1].color) << "matching means choosing between colours";
+    driver().Wait(1);
+    EXPECT_EQ(CountIn(ScrewPlace::Box), 1) << "the screw under the circle has a box";
+
+    driver().Drag({270, 560}, {310, 560}, 0.3);
+    Press("TutorialCircle");
+    Press("TutorialCircle");
+    EXPECT_FALSE(IsShown("There are no screws to take out right now"));
+    driver().Wait(1);
+    EXPECT_EQ(Board().takenHoles, 0) << "the magnet had a screw to take";
+    EXPECT_EQ(CountIn(ScrewPlace::Parked) + CountIn(ScrewPlace::Box), 2);
+  }
+}
+
 TEST_F(TutorialTest, TheSolverFollowsItAtAnyWindowShapeAndARestartRepeatsIt) {
   for (const PixelSize size : {PixelSize{540, 1260}, PixelSize{1600, 900}}) {
     ArriveAsNewPlayer({.size = size, .seed = static_cast<std::uint64_t>(size.width)});

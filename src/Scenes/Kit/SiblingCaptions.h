@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/UI/Label.h"
+
+namespace Boltrix3D::Kit {
+
+// Buttons of one size side by side read as a set, so a caption that has to shrink to fit takes its siblings with it.
+class SiblingCaptions : public Component {
+ public:
+  void Add(Label& caption) { captions_.push_back({caption, caption.fontSize}); }
+
+ private:
+  struct Caption {
+    Ref<Label> label;
+    float size;  // as designed, before any shrinking
+  };
+
+  void OnEnable() override { OnLateUpdate(); }
+  void OnLateUpdate() override;
+
+  std::vector<Caption> captions_;
+  std::string textsMatched_;  // setting them again is only needed when a text changes
+};
+
+}  // namespace Boltrix3D::Kit
