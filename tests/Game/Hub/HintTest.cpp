@@ -214,7 +214,12 @@ TEST_F(HintTest, AfterAnyMixOfHintsAndRevivesTheLevelCanBeWon) {
       if (Board().status == GameStatus::Lose) {
         Press("OnClick_ReviveUsingCoinBtn");
       } else if (whim() % 4 == 0 && Stock(ware.type) > 0 && CanPress(ware.button)) {
-        driver().Press(ware.button);
+        // A screw in flight may fill the last hole while the finger is on its way, and the panel take the tap.
+        try {
+          driver().Press(ware.button);
+        } catch (const std::runtime_error&) {
+          ASSERT_EQ(Board().status, GameStatus::Lose);
+        }
         if (ware.type == HintType::HammerHint && CanPress(kHammer)) driver().Tap(PointOnPart());
       } else if (free != screws.end()) {
         driver().Tap(free->point);
