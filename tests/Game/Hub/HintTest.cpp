@@ -1,5 +1,7 @@
 #include <random>
 
+#include "Ads/AdsManager.h"
+#include "Ads/House/HouseAdStage.h"
 #include "Core/ActionManager.h"
 #include "Engine/Runtime/Screen.h"
 #include "Game/Bucket/BucketHandler.h"
@@ -197,6 +199,26 @@ TEST_F(HintTest, EachHintIsGivenForAnAdOnlyIfThatIsWatched) {
     EXPECT_EQ(Board().boxes.size(), ads == Ads::Pay ? 3u : 2u);
     EXPECT_EQ(Coins(), 300);
   }
+}
+
+TEST_F(HintTest, TheEndOfAPayingAdLeadsStraightToTheHint) {
+  Play(kEveryHint);
+  PlayerData::CurrentMagnetHints.Set(0);
+  Press(kMagnet);
+  Press("OnClickPurchaseBucketWithAdButton");
+  ASSERT_TRUE(driver().WaitUntil([] { return HouseAdStage::Instance->ShownCard() != nullptr; }, 1));
+  ASSERT_TRUE(driver().WaitUntil([] { return HouseAdStage::Instance->ShownCard() == nullptr; }, 3));
+
+  // Between the ad and the hint, neither the overlay that stood before the ad nor the offer is seen again, but for the
+  // frame that the reward takes to arrive.
+  int framesWithOffer = 0;
+  for (int frame = 0; frame < 60 && Stock(HintType::MagnetHint) == 0; ++frame) {
+    EXPECT_FALSE(AdsManager::instance->adsLoading->IsActive()) << frame;
+    framesWithOffer += GameUIHandler::instance->addBucketPanel->IsActive();
+    driver().Step();
+  }
+  EXPECT_EQ(Stock(HintType::MagnetHint), 1);
+  EXPECT_LE(framesWithOffer, 1);
 }
 
 TEST_F(HintTest, AfterAnyMixOfHintsAndRevivesTheLevelCanBeWon) {
