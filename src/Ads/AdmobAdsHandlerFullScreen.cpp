@@ -99,6 +99,7 @@ FullScreenAd::Events AdmobAdsHandler::EventsFor(const std::weak_ptr<Showing>& sh
 void AdmobAdsHandler::OnOpened(const std::shared_ptr<Showing>& showing) {
   DebugLogger::Log("Pausing the game for an ad.");
   showing->isOpen = true;
+  if (AdsManager::instance) AdsManager::instance->RaiseFullScreenAdOpened();
   Host::SetAudioPaused(true);
   Time::SetScale(0);
   Input::Reset();

@@ -62,6 +62,8 @@ class AdsManager : public Component {
   void RaiseOnInterstitialAdsFailed() { CloseLoadingPanel(); }
   void RaiseOnInterstitialAdsDisplayed() { CloseLoadingPanel(); }
   void RaiseRewardedVideoAdsWatched() { CloseLoadingPanel(); }
+  // Any full-screen ad now covers the overlay, which would otherwise flash between the ad's end and its outcome.
+  void RaiseFullScreenAdOpened() { CloseLoadingPanel(); }
   void RaiseRewardedVideoAdsFailed();
 
  private:

@@ -1,5 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "Engine/Scene/World.h"
+#include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Button.h"
+#include "Game/UI/GameUIHandler.h"
 #include "Support/GameTest.h"
 #include "driver/Commands.h"
 #include "driver/Solver.h"
@@ -60,6 +64,25 @@ TEST_F(PlayTest, TheDriverRefusesWhatItCannotDo) {
   for (const char* line :
        {"dance", "tap 1", "press Nothing", "clock 2027-02-30T00:00:00", "pref Key [1]", "resize 0x0", "start"})
     EXPECT_FALSE(RunCommand(driver(), line).at("ok")) << line;
+}
+
+TEST_F(PlayTest, APressWaitsForItsButtonToComeToRestAndFailsIfItMissesIt) {
+  StartLevel(2);
+  // Pressed at once, the close button of the pause panel is still growing in with the panel.
+  for (const char* line : {"press OnClick_PauseBtn", "press OnClick_PauseBtnClose"})
+    EXPECT_TRUE(RunCommand(driver(), line).at("ok")) << line;
+  EXPECT_FALSE(GameUIHandler::instance->pausePanel->IsActive());
+
+  // One that never rests is gone from under the finger a frame after the press. (A button drops its own tweens when
+  // it is pressed, and so it is its header that moves.)
+  const std::vector<Ref<Button>> buttons = World::Root().AllInChildren<Button>();
+  Object& header =
+      *(*std::ranges::find(buttons, "OnClick_PauseBtn", [](auto& button) { return button->object().name; }))
+           ->object()
+           .Parent();
+  Tweens::LocalMove(header, Tweens::kX, header.LocalPosition().x + 600, 0.05f).Eased(Ease::Linear).BackAndForth();
+  EXPECT_FALSE(RunCommand(driver(), "press OnClick_PauseBtn").at("ok"));
+  EXPECT_FALSE(GameUIHandler::instance->pausePanel->IsActive());
 }
 
 }  // namespace

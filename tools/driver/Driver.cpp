@@ -136,10 +136,26 @@ void Driver::Pinch(float factor) {
 }
 
 void Driver::Press(std::string_view name) {
-  const std::vector<ButtonSighting> buttons = PressableButtons();
-  const auto button = std::ranges::find(buttons, name, &ButtonSighting::name);
-  if (button == buttons.end()) throw std::runtime_error(fmt::format("no button named {} can be pressed now", name));
-  Tap(button->centre);
+  const ButtonSighting button = AwaitStillButton(name);
+  Send({Type::TouchDown, button.centre.x, button.centre.y});
+  // A button that the press itself moved or hid would not hear the release.
+  if (!PressReaches(button.centre, name)) throw std::runtime_error(fmt::format("the tap on {} reached nothing", name));
+  Send({Type::TouchUp, button.centre.x, button.centre.y});
+}
+
+ButtonSighting Driver::AwaitStillButton(std::string_view name) {
+  // Below half a pixel a frame, a press and its release land on the same spot of it.
+  constexpr float kStill = 0.5f;
+  std::optional<ButtonSighting> before = SightButton(name);
+  for (int frame = 0; frame < framesPerSecond_; ++frame) {
+    Step();
+    const std::optional<ButtonSighting> now = SightButton(name);
+    if (now && before && glm::distance(now->centre, before->centre) < kStill) return *now;
+    before = now;
+  }
+  // One that is still moving gets its tap all the same, and the tap tells whether it got there.
+  if (!before) throw std::runtime_error(fmt::format("no button named {} can be pressed now", name));
+  return *before;
 }
 
 void Driver::Shot(const std::filesystem::path& file) { application_->Screenshot().SavePng(file); }

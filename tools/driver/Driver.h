@@ -8,6 +8,7 @@
 #include "Engine/Math/Vectors.h"
 #include "Engine/Runtime/Application.h"
 #include "driver/HeardSounds.h"
+#include "driver/InterfaceProbe.h"
 #include "driver/ScriptedRemoteConfig.h"
 #include "driver/ScriptedServices.h"
 
@@ -61,7 +62,7 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, double seconds);
   // Two fingers whose distance grows by that factor.
   void Pinch(float factor);
-  // Taps the centre of the button of that name.
+  // Taps the centre of the button of that name, once it stands still, within a second; throws if the tap misses it.
   void Press(std::string_view name);
   // Hands over one event and steps a frame.
   void Send(WindowEvent event);
@@ -73,6 +74,8 @@ class Driver {
   FrameTimes Time(int frames);
 
  private:
+  ButtonSighting AwaitStillButton(std::string_view name);
+
   std::optional<std::filesystem::path> temporaryFolder_;
   int framesPerSecond_;
   FrameTimes* measured_ = nullptr;

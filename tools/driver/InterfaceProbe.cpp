@@ -43,8 +43,19 @@ std::vector<ButtonSighting> PressableButtons() {
   return buttons;
 }
 
-bool CanPress(std::string_view buttonName) {
-  return std::ranges::count(PressableButtons(), buttonName, &ButtonSighting::name) > 0;
+bool CanPress(std::string_view buttonName) { return SightButton(buttonName).has_value(); }
+
+std::optional<ButtonSighting> SightButton(std::string_view buttonName) {
+  std::vector<ButtonSighting> buttons = PressableButtons();
+  const auto found = std::ranges::find(buttons, buttonName, &ButtonSighting::name);
+  if (found == buttons.end()) return std::nullopt;
+  return std::move(*found);
+}
+
+bool PressReaches(Vec2 point, std::string_view buttonName) {
+  const Object* listener = Pointer::ListenerAt(Screen::FromWindow(point));
+  const Button* button = listener ? listener->Get<Button>() : nullptr;
+  return button && listener->name == buttonName && button->IsRunning() && button->interactable;
 }
 
 std::vector<std::string> ShownTexts() {

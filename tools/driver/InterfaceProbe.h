@@ -20,6 +20,9 @@ struct ButtonSighting {
 // Those that a finger could press now, at their centre.
 std::vector<ButtonSighting> PressableButtons();
 bool CanPress(std::string_view buttonName);
+std::optional<ButtonSighting> SightButton(std::string_view buttonName);
+// Whether a press at that point, in pixels from the top left, would click the button of that name.
+bool PressReaches(Vec2 point, std::string_view buttonName);
 
 // The texts of the active labels, covered or not.
 std::vector<std::string> ShownTexts();

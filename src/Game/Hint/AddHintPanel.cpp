@@ -49,7 +49,10 @@ void AddHintPanel::OnClickPurchaseBucketWithAdButton() {
 void AddHintPanel::OnClickCloseButton() { ActionManager::DisableGamePanelAction.Raise(GamePanels::AddHintPanel); }
 
 void AddHintPanel::GiveHintBasedOnSelection() {
-  if (!std::exchange(_isButtonOnCooldown, true)) Grant(currentHintType);
+  if (std::exchange(_isButtonOnCooldown, true)) return;
+  // The offer has done its part: after an ad or a payment the player looks for the hint, not for the offer again.
+  ActionManager::DisableGamePanelAction.Raise(GamePanels::AddBucketPanel);
+  Grant(currentHintType);
 }
 
 // A task, because it outlasts the closing of the panel.

@@ -17,4 +17,7 @@ std::string GameWinPanel::GetNextSceneAfterGame() {
   return ShouldLoadStoryLevel() ? SceneName::kStoryLevel : SceneName::kGame;
 }
 
+// The hub's next button loads the next main level, which must never skip a story level that is due.
+void GameWinPanel::OnPaid() { nextBtn->SetActive(GetNextSceneAfterGame() == SceneName::kGame); }
+
 }  // namespace Boltrix3D

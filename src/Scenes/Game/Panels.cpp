@@ -10,6 +10,7 @@
 #include "Scenes/Game/RatePanel.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/PopIn.h"
 #include "Scenes/Shared/FreeCoinsOffer.h"
 #include "Scenes/Shared/LanguagePanel.h"
 #include "Scenes/Shared/PausePanelLook.h"
@@ -48,7 +49,15 @@ void BuildShopPanel(Object& canvas, GameUIHandler& hub, Object& coin) {
 
 void BuildWinPanel(Object& canvas, GameUIHandler& hub) {
   const WinPanelLook look(canvas);
-  look.Wire(look.root.Add<GameWinPanel>());
+  auto& panel = look.root.Add<GameWinPanel>();
+  look.Wire(panel);
+  // On the card's lower edge, clear of the trophy that takes the claim buttons' place.
+  Button& next = PillButton(look.card, "OnClick_NextBtn", FromBottom(0, -20, 440, 150), Hue::Green, "ui/icon-next",
+                            Entry("Win_next"))
+                     .OnClick(hub, &GameUIHandler::OnClick_NextBtn);
+  next.object().SetActive(false);
+  next.object().Add<PopIn>();
+  panel.nextBtn = next.object();
   hub.coinCounter->texts.emplace_back(look.coinBar.amount);
   hub.winPanel = look.root;
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Ads/AdsManager.h"
+#include "Core/UI/ShownAlong.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
 #include "Scenes/Kit/IconAndCaption.h"
@@ -65,7 +66,12 @@ Object& AddTrophy(Object& card) {
 }  // namespace
 
 CoinBar CoinBarOver(const Popup& popup) {
-  Object& holder = Group(SafeGroup(popup.root, "Balance"), "Backing", kCoinBarInLevel);
+  // Beside the panel and not in it: the panel grows in from the middle of the screen, and a bar inside would come
+  // along, beside the header's and then past the top edge. Beside it, the bar shows where it rests, over the header's.
+  Object& balance = SafeGroup(*popup.root.Parent(), popup.root.name + "Balance");
+  balance.SetActive(false);
+  popup.root.Add<ShownAlong>().companion = balance;
+  Object& holder = Group(balance, "Backing", kCoinBarInLevel);
   Capsule(holder, Theme::kInk, {Anchor::kFill, {14, 0}, {-28, -26}});
   return CoinBar(holder, {});
 }

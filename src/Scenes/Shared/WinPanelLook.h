@@ -8,7 +8,7 @@ namespace Boltrix3D {
 // In a level: high enough to clear the strip of levels.
 inline constexpr Layout kCoinBarInLevel{Anchor::kTopRight, {-170, -66}, {290, 100}};
 
-// A coin bar on a pop-up's dimmed layer, in front of the header's.
+// A coin bar in front of a pop-up's dimmed layer and of the header's bar, shown while the pop-up is.
 Kit::CoinBar CoinBarOver(const Kit::Popup& popup);
 
 // The win panel of either mode: `WinPanelLook look(canvas); look.Wire(look.root.Add<GameWinPanel>());`

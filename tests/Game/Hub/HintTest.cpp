@@ -1,5 +1,7 @@
 #include <random>
 
+#include "Ads/AdsManager.h"
+#include "Ads/House/HouseAdStage.h"
 #include "Core/ActionManager.h"
 #include "Engine/Runtime/Screen.h"
 #include "Game/Bucket/BucketHandler.h"
@@ -199,6 +201,26 @@ TEST_F(HintTest, EachHintIsGivenForAnAdOnlyIfThatIsWatched) {
   }
 }
 
+TEST_F(HintTest, TheEndOfAPayingAdLeadsStraightToTheHint) {
+  Play(kEveryHint);
+  PlayerData::CurrentMagnetHints.Set(0);
+  Press(kMagnet);
+  Press("OnClickPurchaseBucketWithAdButton");
+  ASSERT_TRUE(driver().WaitUntil([] { return HouseAdStage::Instance->ShownCard() != nullptr; }, 1));
+  ASSERT_TRUE(driver().WaitUntil([] { return HouseAdStage::Instance->ShownCard() == nullptr; }, 3));
+
+  // Between the ad and the hint, neither the overlay that stood before the ad nor the offer is seen again, but for the
+  // frame that the reward takes to arrive.
+  int framesWithOffer = 0;
+  for (int frame = 0; frame < 60 && Stock(HintType::MagnetHint) == 0; ++frame) {
+    EXPECT_FALSE(AdsManager::instance->adsLoading->IsActive()) << frame;
+    framesWithOffer += GameUIHandler::instance->addBucketPanel->IsActive();
+    driver().Step();
+  }
+  EXPECT_EQ(Stock(HintType::MagnetHint), 1);
+  EXPECT_LE(framesWithOffer, 1);
+}
+
 TEST_F(HintTest, AfterAnyMixOfHintsAndRevivesTheLevelCanBeWon) {
   for (unsigned seed = 1; seed <= 5; ++seed) {
     SCOPED_TRACE(seed);
@@ -214,7 +236,12 @@ TEST_F(HintTest, AfterAnyMixOfHintsAndRevivesTheLevelCanBeWon) {
       if (Board().status == GameStatus::Lose) {
         Press("OnClick_ReviveUsingCoinBtn");
       } else if (whim() % 4 == 0 && Stock(ware.type) > 0 && CanPress(ware.button)) {
-        driver().Press(ware.button);
+        // A screw in flight may fill the last hole while the finger is on its way, and the panel take the tap.
+        try {
+          driver().Press(ware.button);
+        } catch (const std::runtime_error&) {
+          ASSERT_EQ(Board().status, GameStatus::Lose);
+        }
         if (ware.type == HintType::HammerHint && CanPress(kHammer)) driver().Tap(PointOnPart());
       } else if (free != screws.end()) {
         driver().Tap(free->point);

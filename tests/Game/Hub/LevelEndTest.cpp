@@ -74,6 +74,28 @@ TEST_F(LevelEndTest, AStoryLevelFollowsEveryFifthLevelWhileThereAreAny) {
   }
 }
 
+TEST_F(LevelEndTest, NextStartsTheNextMainLevelAtOnceButNeverSkipsAStoryLevel) {
+  // With a story level every fifth, one is due after the win of level 9 and none after that of level 7.
+  for (const auto& [level, storyIsDue] : {std::pair{7, false}, {9, true}}) {
+    Play(level);
+    AdsManager::instance->_firebaseJsonData.extra.storyLevelCounter = 5;
+    PlayerData::CurrentStoryLevel.Set(3);
+    Win();
+    driver().Wait(1);
+    EXPECT_FALSE(CanPress("OnClick_NextBtn")) << "before the claim";
+    Press("OnClick_ClaimBtn");
+    driver().Wait(0.5);
+    ASSERT_EQ(CanPress("OnClick_NextBtn"), !storyIsDue) << level;
+    if (storyIsDue) {
+      driver().Until(SceneName::kStoryLevel);
+      continue;
+    }
+    driver().Press("OnClick_NextBtn");
+    // Far sooner than the 3.5 s that the claim waits.
+    EXPECT_TRUE(driver().WaitUntil([] { return IsShown("Level 8") && Board().status == GameStatus::Playing; }, 0.5));
+  }
+}
+
 TEST_F(LevelEndTest, EveryFifthWinAsksForARating) {
   for (const int level : {4, 5}) {
     Play(level);

@@ -1,6 +1,8 @@
 #include "Ads/AdsManager.h"
 #include "Core/ActionManager.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Scene/World.h"
+#include "Engine/UI/Canvas.h"
 #include "Game/Hint/AddHintPanel.h"
 #include "Game/Hub/HubTest.h"
 #include "Game/UI/GameUIHandler.h"
@@ -21,6 +23,16 @@ std::string Strip() {
   return slots;
 }
 
+// Where the labels that show the player's coins stand on the screen.
+std::vector<Vec2> CoinBalances() {
+  std::vector<Vec2> places;
+  for (const Ref<Label>& label : World::Root().AllInChildren<Label>())
+    if (label->Text() == std::to_string(PlayerData::CurrentPlayerCoins.Get()))
+      places.push_back(
+          label->object().GetInParents<Canvas>()->WorldToScreen(label->object().Require<UIRect>().WorldCentre()));
+  return places;
+}
+
 TEST_F(ScreenTest, TheStripShowsTheGroupOfFiveAsFarAsThereAreLevelsAndIcons) {
   Play(7);
   EXPECT_EQ(Strip(), "oXooo");
@@ -37,6 +49,21 @@ TEST_F(ScreenTest, TheStripShowsTheGroupOfFiveAsFarAsThereAreLevelsAndIcons) {
     AdsManager::instance->_firebaseJsonData.extra.app_TotalLevel = total;
     Hub().SetupLevelImages(icons);
     EXPECT_EQ(Strip(), strip) << level;
+  }
+}
+
+TEST_F(ScreenTest, APanelThatDealsInCoinsShowsItsBalanceWhereItRestsFromItsFirstFrame) {
+  Play(7);
+  Hub().EnablePanel(GamePanels::RevivePanel);
+  driver().Wait(1);
+  const std::vector<Vec2> atRest = CoinBalances();  // the header's, and the panel's over it
+  ASSERT_EQ(atRest.size(), 2);
+  Hub().DisablePanel(GamePanels::RevivePanel);
+
+  Hub().EnablePanel(GamePanels::RevivePanel);
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_THAT(CoinBalances(), testing::ElementsAreArray(atRest)) << frame;
+    driver().Step();
   }
 }
 
