@@ -14,6 +14,7 @@ struct PaintState {
   float alpha = 1;
   std::optional<Rect> clip;       // in world space
   std::optional<int> groupOrder;  // stands in for the sorting order of every graphic
+  bool afterimage = false;        // switched off, and drawn only while it leaves
 };
 
 }  // namespace Boltrix3D

@@ -1,5 +1,7 @@
 #include "Engine/Render/Painter.h"
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 
 #include "Engine/Render/RenderTexture.h"
@@ -26,17 +28,35 @@ const Painting& Painter::PaintWorld() {
   return painting_;
 }
 
+// An afterimage is drawn as it was last shown, by components that have stopped with their object.
+bool Painter::IsShown(const Component& component, const PaintState& state) {
+  return state.afterimage ? component.enabled_ && component.created_ : component.running_;
+}
+
+bool Painter::IsLeaving(const Object& object) {
+  return std::ranges::any_of(object.Components(), [](const auto& component) {
+    return component->enabled_ && component->created_ && component->IsLeaving();
+  });
+}
+
 void Painter::Visit(const Object& object, PaintState state) {
   for (const auto& component : object.Components())
-    if (component->IsRunning()) component->AdjustPaint(state);
+    if (IsShown(*component, state)) component->AdjustPaint(state);
   if (state.alpha <= 0) return;
 
   object_ = &object;
   state_ = state;
   for (const auto& component : object.Components())
-    if (component->IsRunning()) Errors::Guard([&] { component->Paint(*this); });
-  for (const auto& child : object.Children())
-    if (child->IsActiveSelf()) Visit(*child, state);
+    if (IsShown(*component, state)) Errors::Guard([&] { component->Paint(*this); });
+  for (const auto& child : object.Children()) {
+    if (child->IsActiveSelf()) {
+      Visit(*child, state);
+    } else if (IsLeaving(*child)) {
+      PaintState afterimage = state;
+      afterimage.afterimage = true;
+      Visit(*child, afterimage);
+    }
+  }
 }
 
 void Painter::AddMesh(const Mesh& mesh, Shader shader, Color tint) {

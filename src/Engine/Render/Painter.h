@@ -11,7 +11,7 @@ struct Gradient {
   Color top, bottom;
 };
 
-// Walks the active objects and lets their components add what they show to a Painting.
+// Walks the active objects, and those still leaving, and lets their components add what they show to a Painting.
 class Painter {
  public:
   const Painting& PaintWorld();
@@ -32,6 +32,8 @@ class Painter {
   void AddWorldQuad(Vec3 corner, Vec3 across, Vec3 up, Rect uv, Gradient colors, float edge = 0);
 
  private:
+  static bool IsShown(const Component& component, const PaintState& state);
+  static bool IsLeaving(const Object& object);
   void Visit(const Object& object, PaintState state);
 
   Painting painting_;

@@ -49,6 +49,8 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   // The object has this component now, or has just moved to another parent; called on inactive objects too.
   virtual void OnAttach() {}
 
+  // Keeps its switched-off object drawn for a moment, with this component's AdjustPaint, though nothing runs there.
+  virtual bool IsLeaving() const { return false; }
   // Changes how the object and everything below it is drawn.
   virtual void AdjustPaint(PaintState& /*state*/) const {}
   virtual void Paint(Painter& /*painter*/) {}

@@ -9,8 +9,8 @@ namespace Boltrix3D {
 void Dimmer::OnEnable() { enabledAt_ = Time::RealNow(); }
 
 void Dimmer::Paint(Painter& painter) {
-  const Color shown =
-      color.WithAlpha(color.a * Clamp01(static_cast<float>(Time::RealNow() - enabledAt_) / kFadeSeconds));
+  const float faded = Clamp01(static_cast<float>(Time::RealNow() - enabledAt_) / kFadeSeconds);
+  const Color shown = color.WithAlpha(color.a * (kFirstShare + (1 - kFirstShare) * faded));
   const Rect area = object().GetInParents<Canvas>()->object().Require<UIRect>().WorldRect();
   painter.BeginShape({QuadStyle::Fill::Solid}, sortingOrder);
   painter.AddWorldQuad({area.min, 0}, kRight * area.Size().x, kUp * area.Size().y, {}, {shown, shown});

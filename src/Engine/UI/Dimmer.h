@@ -12,6 +12,8 @@ class Dimmer : public Graphic {
 
  private:
   static constexpr float kFadeSeconds = 0.2f;
+  // Already in the first frame, so that what opens above it never stands over a bright screen.
+  static constexpr float kFirstShare = 0.5f;
 
   void OnEnable() override;
   void Paint(Painter& painter) override;

@@ -8,7 +8,7 @@ namespace Boltrix3D::Kit {
 
 namespace {
 
-constexpr float kSpread = 0.14f, kDuration = 0.24f;
+constexpr float kSpread = 0.14f, kDuration = 0.24f, kContentsFrom = 0.7f;
 
 std::vector<Ref<UIRect>> ChildRects(const Object& parent) {
   std::vector<Ref<UIRect>> rects;
@@ -25,6 +25,9 @@ void AnimateContents(Object& card) {
   animator.animationStyle = PopupAnimator_Advanced::AnimationStyle::Wave;
   animator.waveSpreadSpeed = kSpread;
   animator.animationDuration = kDuration;
+  // Grown from most of their size, the contents show from the first frame, also while the game's clock stands still,
+  // and their overshoot stays too small for neighbouring buttons to touch.
+  animator.scaleFrom = Vec3(kContentsFrom);
 }
 
 void AnimateOneByOne(Object& row) {
@@ -39,9 +42,11 @@ void AnimateGrid(Object& grid) {
   animator.animationType = GridListAnimator::AnimationType::Wave;
   animator.waveSpreadSpeed = kSpread;
   animator.spawnAnimationDuration = kDuration;
-  animator.spawnScaleFrom = 0.5f;
-  // Without the fade the cells would show for a moment before their entrance.
+  // The cells wait a moment before they move, so they stand there faint but whole until then: a jump in size would
+  // show, and cells that were not there at all would leave a pop-up empty at first.
+  animator.spawnScaleFrom = 0.9f;
   animator.enableFadeAnimation = true;
+  animator.fadeFrom = 0.4f;
   animator.fadeEase = Ease::OutQuint;
   animator.UpdateChildrenList();
 }

@@ -1,5 +1,6 @@
 #include "Scenes/Kit/Popup.h"
 
+#include "Core/UI/PopupExit.h"
 #include "Engine/UI/Dimmer.h"
 
 namespace Boltrix3D::Kit {
@@ -20,7 +21,9 @@ Object& ModalLayer(Object& parent, std::string name) {
 Popup::Popup(Object& parent, std::string name, const Words& titleWords, Vec2 size, Hue hue)
     : root(ModalLayer(parent, std::move(name))),
       card(Picture(root, "ui/card", At(0, 0, size.x, size.y)).object()),
-      title(TitleRibbon(card, titleWords, size.x - 160, hue)) {}
+      title(TitleRibbon(card, titleWords, size.x - 160, hue)) {
+  root.Add<PopupExit>();
+}
 
 Button& Popup::AddCloseButton(std::string name) const {
   return RoundButton(card, std::move(name), {Anchor::kTopRight, {-26, -26}, {116, 116}}, Hue::Red, "ui/icon-close");

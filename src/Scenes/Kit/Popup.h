@@ -10,7 +10,7 @@ Label& TitleRibbon(Object& card, const Words& words, float width, Hue hue);
 // Covers the screen, dims what is behind it and takes every press. It starts switched off, and may be scaled in.
 Object& ModalLayer(Object& parent, std::string name);
 
-// A cream card under a title ribbon, on a modal layer.
+// A cream card under a title ribbon, on a modal layer. It leaves with a short fade when switched off.
 struct Popup {
   Popup(Object& parent, std::string name, const Words& titleWords, Vec2 size, Hue hue = Hue::Purple);
 

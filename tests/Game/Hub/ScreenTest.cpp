@@ -124,6 +124,35 @@ TEST_F(ScreenTest, EveryTextCanBeReadAndButtonsSideBySideShareOneCaptionSize) {
   }
 }
 
+// Pairs of the panel's buttons whose rectangles cross.
+std::vector<std::string> OverlappingButtons(const Object& panel) {
+  std::vector<std::string> pairs;
+  const std::vector<Ref<Button>> buttons = panel.AllInChildren<Button>();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      const Rect a = buttons[i]->object().Require<UIRect>().WorldRect();
+      const Rect b = buttons[j]->object().Require<UIRect>().WorldRect();
+      if (a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+        pairs.push_back(buttons[i]->object().name + " and " + buttons[j]->object().name);
+    }
+  return pairs;
+}
+
+TEST_F(ScreenTest, NeighbouringButtonsNeverOverlapWhileAPanelComesIn) {
+  Play(2);
+  const std::pair<GamePanels, Ref<Object>> panels[] = {{GamePanels::PausePanel, Hub().pausePanel},
+                                                       {GamePanels::LosePanel, Hub().losePanel},
+                                                       {GamePanels::RevivePanel, Hub().revivePanel},
+                                                       {GamePanels::WinPanel, Hub().winPanel},
+                                                       {GamePanels::ShopPanel, Hub().shopPanel}};
+  for (const auto& [key, panel] : panels) {
+    Hub().EnablePanel(key);
+    for (int frame = 0; frame < 30; ++frame, driver().Step())
+      EXPECT_THAT(OverlappingButtons(*panel), testing::IsEmpty()) << panel->name << ", frame " << frame;
+    Hub().DisablePanel(key);
+  }
+}
+
 }  // namespace
 
 }  // namespace Boltrix3D
