@@ -25,8 +25,8 @@ std::span<Camera* const> Camera::All() {
 
 Rect Camera::VisibleArea() const {
   const float aspect = Screen::Width() / Screen::Height();
-  const float height = 2 * orthographicSize * std::max(1.0f, minAspect / aspect);
-  return Rect::Around(Vec2(object().Position()) + lensShift * orthographicSize, {height * aspect, height});
+  const float size = orthographicSize * viewScale, height = 2 * size * std::max(1.0f, minAspect / aspect);
+  return Rect::Around(Vec2(object().Position()) + lensShift * size, {height * aspect, height});
 }
 
 Vec3 Camera::ViewportToWorld(Vec2 point, float depth) const {

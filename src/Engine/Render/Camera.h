@@ -18,6 +18,8 @@ class Camera : public Component {
   int order = 0;  // among cameras and canvases; a later one covers an earlier one, whatever the depths
   // On a screen narrower than this the view grows taller, so that it is never less wide.
   float minAspect = 0;
+  // Widens the whole view, shift included, beyond what the size says: a framing that zooming leaves alone.
+  float viewScale = 1;
   // Moves the centre of the view off the camera, in orthographic sizes. Zooming still closes in on the camera's axis.
   Vec2 lensShift{0};
 

@@ -11,6 +11,13 @@
 
 namespace Boltrix3D {
 
+namespace {
+
+// Seconds of a closing: the lid comes down, then the box gives under it, then it rises away.
+constexpr float kLidDrop = 0.2f, kSquash = 0.1f;
+
+}  // namespace
+
 void BucketHandler::OnCreate() {
   for (int i = 0; i < _initialCloseBucketPoolSize; ++i) ReturnLid(Instantiate(lidTemplate));
 }
@@ -46,8 +53,14 @@ Routine BucketHandler::RemoveBucketAndAddNewOne(Ref<Bucket> bucket) {
   if (!bucket) co_return;
   CloseAndLiftAway(*bucket);
   screwHandlerRef->IncreaseScrewCountText();
-  co_await Wait::Seconds(0.8f);
-  // After a long frame the box can still be on its way out, and the win test would find its screws.
+  // The next box comes in under the closed one as that starts to rise, so that the place never stands empty.
+  co_await Wait::Seconds(kLidDrop + kSquash);
+  if (!currentLevelAllBuckets.empty()) {
+    SetBucketOnPosition(1);
+    co_return;
+  }
+  // With none to come, the win test must not find the closed box's screws: it waits until they are gone.
+  co_await Wait::Seconds(0.5f);
   while (bucket) co_await Wait::NextFrame();
   SetBucketOnPosition(1);
 }
@@ -65,9 +78,9 @@ void BucketHandler::CloseAndLiftAway(Bucket& bucket) {
   lidPicture.sprite = GetCloseBucketFromColorEnum(bucket.bucketColor);
 
   Tween::Sequence(box)
-      .Then(Tweens::Move(lid, inFront, 0.2f).Eased(Ease::OutQuad))
+      .Then(Tweens::Move(lid, inFront, kLidDrop).Eased(Ease::OutQuad))
       .ThenCall([] { SoundHandler::Instance->PlaySound(SoundType::BoxClose); })
-      .Then(Tweens::Move(box, place - 0.2f * kUp, 0.1f).Eased(Ease::InSine))
+      .Then(Tweens::Move(box, place - 0.2f * kUp, kSquash).Eased(Ease::InSine))
       .With(Tweens::ShakeScale(box, {{0.15f, 0.25f, 0.2f}, 20, 90}, 0.15f))
       .Then(Tweens::Move(box, place + 2.0f * kUp, 0.2f))
       // It ends just above the screen, and is by then too small to reach into it.

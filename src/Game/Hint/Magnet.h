@@ -5,18 +5,23 @@
 
 namespace Boltrix3D {
 
-// The magnet at the edge of the screen, which shows where parked screws go. It rests out of sight.
+// The magnet at the edge of the screen, which shows where parked screws go. It rests out of sight, and stays in view
+// while it holds any, so that the player sees which colours wait.
 class Magnet : public Component {
  public:
   float reach = 0;  // how far to the right it comes out
 
   // Comes out, or stays out, for one more screw.
   void Pull();
+  // Whether parked screws hang on it; once none do, it goes back.
+  void Hold(bool holding);
 
  private:
   void OnCreate() override;
+  void ComeOut();
 
   float restX_ = 0;
+  bool isHolding_ = false;
   Tween motion_;
 };
 

@@ -97,7 +97,7 @@ class ScrewHandler : public Component {
 
   std::vector<Ref<Object>> allWaitingAreaHoleBlocks;  // in filling order
   std::vector<Ref<Screw>> allWaitingAreaScrews;       // from the moment their hole is reserved
-  std::vector<Ref<Screw>> allMagnetHintScrews;        // parked off the screen
+  std::vector<Ref<Screw>> allMagnetHintScrews;        // parked by the magnet
   float rayDistance = 0.35f;
   float shakeStrength = 0.0015f;
   int totalScrews = 0, currentUsedScrews = 0;
@@ -125,7 +125,7 @@ class ScrewHandler : public Component {
 
   // ---- Hints: ScrewHandlerHints.cpp
 
-  static constexpr Vec2 kParkingViewportPoint{-0.1f, 0.7f};  // left of the screen
+  static constexpr Vec2 kParkingViewportPoint{0, 0.7f};  // on the left edge, where the magnet comes out
 
   Ref<Magnet> magnet;
 
@@ -232,6 +232,8 @@ class ScrewHandler : public Component {
 
   // Hints.
   void Park(Screw& screw);
+  // Stands the parked screws in their column, and keeps the magnet in view while there are any.
+  void ArrangeParkedScrews();
 
   std::vector<Ref<Screw>> magnetisedScrews_;  // a magnet has taken them, or is about to
   int runningPaidMagnets_ = 0;

@@ -113,7 +113,7 @@ void ScrewHandler::HandOverToBoard(Object& screwObj) const {
   const Camera& modelCamera = *blockRotationControllerRef->ModelCamera();
   const Vec3 position = screwObj.Position();
   screwObj.SetPosition({_camera->VisibleArea().At(modelCamera.WorldToViewport(position)), position.z});
-  screwObj.SetLocalScale(screwObj.LocalScale() * _camera->orthographicSize / modelCamera.orthographicSize);
+  screwObj.SetLocalScale(screwObj.LocalScale() * _camera->VisibleArea().Size().y / modelCamera.VisibleArea().Size().y);
 }
 
 }  // namespace Boltrix3D

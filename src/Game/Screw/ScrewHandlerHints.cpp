@@ -66,11 +66,22 @@ void ScrewHandler::Park(Screw& screw) {
   screwObj.SetParent(allMagnetScrewsParent.get());
   HandOverToBoard(screwObj);
   Tween::KillAll(screwObj);
-  Tweens::LocalMove(screwObj, Vec3(0), kSeconds).Eased(Ease::OutBack);
+  ArrangeParkedScrews();
   // One that comes from the model may be zoomed, and point its shaft back onto the screen.
   Tweens::Rotate(screwObj, SeatedRotation(), kSeconds);
   Tweens::Scale(screwObj, 1, kSeconds);
   magnet->Pull();
+}
+
+void ScrewHandler::ArrangeParkedScrews() {
+  // A column down from the magnet, closing up as it grows, so that it never reaches the model.
+  constexpr float kPitch = 0.38f, kLongest = 3 * kPitch, kSeconds = 0.22f;
+  const std::size_t count = allMagnetHintScrews.size();
+  const float pitch = count > 1 ? std::min(kPitch, kLongest / static_cast<float>(count - 1)) : 0;
+  for (std::size_t i = 0; i < count; ++i)
+    if (const Ref<Screw>& screw = allMagnetHintScrews[i])
+      Tweens::LocalMove(screw->object(), -kUp * pitch * static_cast<float>(i), kSeconds).Eased(Ease::OutBack);
+  if (magnet) magnet->Hold(count > 0);
 }
 
 void ScrewHandler::ApplyShuffleScrewsColor() {

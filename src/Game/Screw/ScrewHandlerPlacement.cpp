@@ -113,7 +113,7 @@ void ScrewHandler::ReleaseFromWaiting(Screw& screw) {
   if (const Ref<HoleBlock> hole = std::exchange(screw.currentHoleBlock, nullptr))
     hole->isContainScrew = hole->isScrewFinnalyPlaced = false;
   std::erase(allWaitingAreaScrews, Ref(screw));
-  std::erase(allMagnetHintScrews, Ref(screw));
+  if (std::erase(allMagnetHintScrews, Ref(screw)) > 0) ArrangeParkedScrews();
 }
 
 void ScrewHandler::CheckWaitingAreaScrewsForMatchingBuckets() {

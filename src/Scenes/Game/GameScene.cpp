@@ -2,9 +2,11 @@
 
 #include "Core/UI/CoinCounter.h"
 #include "Engine/Assets/Files.h"
+#include "Game/Block/ModelFraming.h"
 #include "Game/Bucket/AddBucketSpriteClicker.h"
 #include "Game/Layers.h"
 #include "Game/Level/BundleNames.h"
+#include "Game/Level/ModelBlueprint.h"
 #include "Game/Services/DailyNotificationManager.h"
 #include "Game/Services/InAppReviewHandler.h"
 #include "Scenes/Game/Board.h"
@@ -25,6 +27,24 @@ namespace Boltrix3D {
 using namespace Kit;
 
 namespace {
+
+// The counter under the waiting row is the last of the board.
+constexpr float kCounterDown = 640, kCounterHeight = 56;
+
+// Where the model stands: between the board and the hint bar, a little in from every edge.
+Object& AddStageArea(Object& hud) {
+  constexpr float kInset = 6, kTop = kCounterDown + kCounterHeight / 2 + kInset, kBottom = kHintBarReach + kInset;
+  return Group(hud, "StageArea", {Anchor::kFill, {0, (kBottom - kTop) / 2}, {-2 * kInset, -(kTop + kBottom)}});
+}
+
+void FrameModel(ScrewHandler& controller, Object& stageArea, std::vector<Ref<UIRect>> controls) {
+  auto& framing = controller.object().Add<ModelFraming>();
+  framing.rotation = controller.blockRotationControllerRef;
+  framing.interfaceCamera = controller._camera;
+  framing.stage = stageArea.Require<UIRect>();
+  framing.controls = std::move(controls);
+  framing.modelRadius = kStageRadius;
+}
 
 ScrewHandler& AddLevelController(const Stage& stage) {
   Object& level = Object::Create("Level");
@@ -72,10 +92,12 @@ void BuildGameScene() {
   Object& canvas = Screenful("Interface", Theme::kInterface, &stage.boardCamera);
   hub.hintHandlerRef = BuildHintEffects(canvas, controller, board);
   Object& hud = SafeGroup(canvas, "Hud");
-  controller.screwCountText = Text(hud, "", FromTop(0, 640, 300, 56), Theme::kCaption.Sized(42));
+  controller.screwCountText = Text(hud, "", FromTop(0, kCounterDown, 300, kCounterHeight), Theme::kCaption.Sized(42));
+  Object& stageArea = AddStageArea(hud);
+  std::vector<Ref<UIRect>> controls = BuildViewControls(stageArea, *controller.blockRotationControllerRef);
   // Opposite the reset button, in a corner that the model reaches only when zoomed in.
-  BuildDisplayAd(hud, {Anchor::kLeft, {104, -Stage::kDrop - 333}, {184, 224}});
-  BuildViewControls(hud, *controller.blockRotationControllerRef);
+  controls.emplace_back(BuildDisplayAd(stageArea, {Anchors::At(0, 0), {104, 135}, {184, 224}}));
+  FrameModel(controller, stageArea, std::move(controls));
   BuildPreviewStrip(hud, hub);
   BuildHintBar(hud, hub);
 

@@ -73,7 +73,7 @@ Object& AddHammerSelection(Object& bar, float x) {
 }  // namespace
 
 void BuildHintBar(Object& hud, GameUIHandler& hub) {
-  Object& bar = Group(hud, "HintBar", FromBottom(0, Theme::kBannerHeight + 106, 4 * kPitch, kButtonSize.y));
+  Object& bar = Group(hud, "HintBar", FromBottom(0, kHintBarReach - kButtonSize.y / 2, 4 * kPitch, kButtonSize.y));
   hub.hintCounters = bar.Add<GamePanelHandler>();
   hub.hintHandlerRef->hammerSelectionFX = AddHammerSelection(bar, kPitch / 2);
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Game/UI/GameUIHandler.h"
+#include "Scenes/Kit/Theme.h"
 
 namespace Boltrix3D {
+
+// How far the hint buttons reach up from the bottom of the screen, in canvas units.
+inline constexpr float kHintBarReach = Theme::kBannerHeight + 106 + 184 / 2.0f;
 
 // The row of hint buttons above the banner.
 void BuildHintBar(Object& hud, GameUIHandler& hub);

@@ -17,7 +17,6 @@ Camera& AddCamera(std::string name, int order, LayerMask layers) {
   camera.order = order;
   camera.layers = layers;
   camera.minAspect = Screen::kReferenceSize.x / Screen::kReferenceSize.y;
-  camera.lensShift = {0, Stage::kDrop / (Screen::kReferenceSize.y / 2)};
   return camera;
 }
 

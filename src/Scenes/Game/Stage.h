@@ -7,9 +7,6 @@ namespace Boltrix3D {
 
 // The sky, the two cameras, and the place where the model stands.
 struct Stage {
-  // How far the model's centre lies below the middle of the screen, in canvas units.
-  static constexpr float kDrop = 168;
-
   Stage();
 
   Camera& boardCamera;

@@ -28,7 +28,7 @@ Object& BuildSignboard(Object& holder, ImmersiveAd& ad, const Advert& advert) {
 
 }  // namespace
 
-void BuildDisplayAd(Object& parent, const Layout& layout) {
+UIRect& BuildDisplayAd(Object& parent, const Layout& layout) {
   Object& holder = Group(parent, "DisplayAd", layout);
   holder.SetActive(false);
   parent.Add<ImmersiveAdStatusChecker>().adObjects = {holder};
@@ -41,6 +41,7 @@ void BuildDisplayAd(Object& parent, const Layout& layout) {
   surface.failedToLoad.Subscribe(ad, &ImmersiveAd::OnAdFailedToLoad);
   surface.impression.Subscribe(ad, &ImmersiveAd::OnAdImpression);
   surface.paid.Subscribe(ad, &ImmersiveAd::OnAdPaidEvent);
+  return holder.Require<UIRect>();
 }
 
 }  // namespace Boltrix3D

@@ -5,6 +5,7 @@
 #include "Core/ActionManager.h"
 #include "Engine/Runtime/Screen.h"
 #include "Game/Bucket/BucketHandler.h"
+#include "Game/Hint/Magnet.h"
 #include "Game/Hub/HubTest.h"
 #include "Game/UI/GameUIHandler.h"
 #include "driver/Solver.h"
@@ -139,7 +140,7 @@ TEST_F(HintTest, ASecondMagnetOrStrikeNeedsAStockOfItsOwn) {
   }
 }
 
-TEST_F(HintTest, TheHammerSparesScrewsAndParksThemOutOfSightAtAnyZoomAndShape) {
+TEST_F(HintTest, TheHammerSparesScrewsAndParksThemInSightAtAnyZoomAndShape) {
   Play(kEveryHint, Ads::Pay, {.size = {540, 1260}});
   driver().Pinch(2);
   driver().Wait(0.5);
@@ -160,7 +161,32 @@ TEST_F(HintTest, TheHammerSparesScrewsAndParksThemOutOfSightAtAnyZoomAndShape) {
   EXPECT_EQ(Board().screws.size(), screws);
   EXPECT_GT(CountIn(ScrewPlace::Parked), 0);
   for (const ScrewSighting& screw : Board().screws)
-    EXPECT_TRUE(screw.place != ScrewPlace::Parked || screw.point.x < -30) << screw.point.x;
+    EXPECT_TRUE(screw.place != ScrewPlace::Parked || (Rect{Vec2(0), Vec2(720, 960)}.Contains(screw.point)))
+        << screw.point.x;
+}
+
+TEST_F(HintTest, TheMagnetStaysInViewWithItsParkedScrewsUntilTheLastLeaves) {
+  Play(kEveryHint);
+  const auto magnetRightEdge = [] {
+    const Object& magnet = Level().magnet->object();
+    return magnet.GetInParents<Canvas>()->WorldToScreen({magnet.Require<UIRect>().WorldRect().max, 0}).x;
+  };
+  FillHoles(2);
+  Press(kMagnet);
+  driver().Wait(2);
+  EXPECT_GT(magnetRightEdge(), 0);
+  std::vector<Vec2> points;
+  for (const ScrewSighting& screw : Board().screws)
+    if (screw.place == ScrewPlace::Parked) points.push_back(screw.point);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_GT(glm::distance(points[0], points[1]), 30) << "each can be told apart";
+  for (const Vec2 point : points) EXPECT_TRUE((Rect{Vec2(0), Screen::Size()}.Contains(point)));
+
+  for (const Ref<Screw>& screw : Level().allMagnetHintScrews) screw->screwColor = ColorOfBox(0);
+  Level().CheckWaitingAreaScrewsForMatchingBuckets();
+  driver().Wait(1.5);
+  EXPECT_EQ(CountIn(ScrewPlace::Parked), 0);
+  EXPECT_LT(magnetRightEdge(), 0);
 }
 
 TEST_F(HintTest, EachHintIsSoldForCoinsOnceHoweverFastTheTaps) {

@@ -21,11 +21,13 @@ TEST_F(PlacementTest, ThreeMatchingScrewsCloseABoxAndBringTheNext) {
   EXPECT_TRUE(IsShown("0/39"));
   driver().Wait(0.1);
   EXPECT_TRUE(IsShown("3/39"));
-  driver().Wait(0.6);
+  // The next comes in while the closed one rises away.
+  driver().Wait(0.3);
+  EXPECT_TRUE(box);
+  EXPECT_EQ(Board().boxes.size(), 3);
+  driver().Wait(0.3);
   EXPECT_FALSE(box);
   EXPECT_EQ(Board().screws.size(), 36);
-  EXPECT_EQ(Board().boxes.size(), 1);
-  driver().Wait(0.2);
   EXPECT_EQ(Board().boxes.size(), 2);
 }
 

@@ -74,22 +74,24 @@ TEST_F(TouchTest, PinchWheelAndSliderZoomWithinTheRangeAndTakeNoScrew) {
 }
 
 TEST_F(TouchTest, AtAnyZoomAScrewLeavesWithoutAJumpAndLandsInTheSamePlace) {
-  std::optional<Vec2> landing;
-  for (const float notches : {0.0f, 10.0f, -10.0f}) {
-    StartLevel(7, {.framesPerSecond = 2000});
-    driver().Send({.type = Type::Wheel, .y = notches});
-    driver().Wait(0.6);
-    Vec2 point = AnyFreeScrew().point;
-    const Screw& screw = ScrewOf(Find(TapScrewAs(kUnwanted)));
-    ASSERT_TRUE(screw.isBeingPlaced);
-    while (screw.isBeingPlaced) {
-      driver().Step();
-      const Vec2 next = Screen::ToWindow(Level().ScreenPointOf(screw));
-      ASSERT_LT(glm::distance(std::exchange(point, next), next), 5) << notches;
+  for (const PixelSize size : {PixelSize{540, 960}, {450, 1050}}) {
+    std::optional<Vec2> landing;
+    for (const float notches : {0.0f, 10.0f, -10.0f}) {
+      StartLevel(7, {.size = size, .framesPerSecond = 2000});
+      driver().Send({.type = Type::Wheel, .y = notches});
+      driver().Wait(0.6);
+      Vec2 point = AnyFreeScrew().point;
+      const Screw& screw = ScrewOf(Find(TapScrewAs(kUnwanted)));
+      ASSERT_TRUE(screw.isBeingPlaced);
+      while (screw.isBeingPlaced) {
+        driver().Step();
+        const Vec2 next = Screen::ToWindow(Level().ScreenPointOf(screw));
+        ASSERT_LT(glm::distance(std::exchange(point, next), next), 5) << notches;
+      }
+      EXPECT_THAT(point, IsWithin(0.1f, landing.value_or(point)));
+      EXPECT_THAT(screw.object().Scale(), IsNear(Vec3(1)));
+      landing = point;
     }
-    EXPECT_THAT(point, IsWithin(0.1f, landing.value_or(point)));
-    EXPECT_THAT(screw.object().Scale(), IsNear(Vec3(1)));
-    landing = point;
   }
 }
 
