@@ -110,7 +110,10 @@ void ScrewHandler::OnModelReady() {
     for (const HintType hint :
          {HintType::AddHoleHint, HintType::MagnetHint, HintType::AddBucketHint, HintType::HammerHint})
       PlayerData::StockOf(hint)->Set(3);
-    gameUIHandlerRef->StartTutorial(middleModelHandlerRef->object().Position());
+    // The lessons point at the model's centre where it is drawn, which the stage's framing moves off the middle.
+    const Vec2 centre =
+        blockRotationControllerRef->ModelCamera()->WorldToScreen(middleModelHandlerRef->object().Position());
+    gameUIHandlerRef->StartTutorial(_camera->ScreenToWorld(centre));
   } else {
     blockRotationControllerRef->ignoreUIClick = blockRotationControllerRef->ableToRotate = true;
   }
