@@ -27,7 +27,7 @@ enum : int {
 };
 }
 
-inline constexpr float kFloor = -740;  // of every backdrop
+inline constexpr float kFloor = -740, kBackdropTop = 960;  // of every backdrop
 
 constexpr float InWorld(float units) { return units / Screen::kUnitsPerWorldUnit; }
 constexpr Vec2 InWorld(Vec2 units) { return {InWorld(units.x), InWorld(units.y)}; }

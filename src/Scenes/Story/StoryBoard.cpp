@@ -98,7 +98,8 @@ void DressBoxes(StoryLevelBucketSpawner& spawner) {
 void AddBoard(StoryLevelHandler& level, Camera& camera) {
   level.screwPrefab = ScrewTemplate();
   Object& board = level.object().AddChild("Board");
-  board.Add<ScreenPin>(camera, Vec2(0.5f, 1), Vec2(0));
+  // Where a tall screen sees sky above the picture, the boxes stay on the picture's top edge, close to the planks.
+  board.Add<ScreenPin>(camera, Vec2(0.5f, 1), Vec2(0)).ceiling = Spot(level.object(), "BackdropTop", {0, kBackdropTop});
   board.Add<SortingGroup>(Order::kBoard);
   level.BucketSpawn = Spot(board, "Boxes", {0, -280});
 
