@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "Engine/Render/Camera.h"
+#include "Engine/Runtime/Screen.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -75,7 +77,18 @@ float BlankBetween(const Rect& left, const Rect& right, const Button& button) {
 }  // namespace
 
 float ReferenceSizeOf(Label& label) {
-  return label.CurrentLayout().fontSize * label.object().Scale().y / CanvasScale(label.object());
+  const Object& object = label.object();
+  const float size = label.CurrentLayout().fontSize * object.Scale().y;
+  if (object.GetInParents<Canvas>()) return size / CanvasScale(object);
+  // A text in the world is as large as the camera that draws it shows it, and a canvas covers the screen at no less
+  // than the reference size.
+  const Vec2 zoom = Screen::Size() / Screen::kReferenceSize;
+  for (const Camera* camera : Camera::All())
+    if (camera->layers & MaskOf(object.layer)) {
+      const Vec3 at = object.Position();
+      return glm::distance(camera->WorldToScreen(at), camera->WorldToScreen(at + size * kUp)) / std::min(zoom.x, zoom.y);
+    }
+  return 0;
 }
 
 std::vector<std::string> TextsSmallerThan(float referenceUnits) {
