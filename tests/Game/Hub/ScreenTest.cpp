@@ -131,6 +131,13 @@ TEST_F(ScreenTest, EveryTextOfTheLevelItsPanelsAndItsToastsCanBeRead) {
       EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << toast;
     }
     driver().Wait(2);
+
+    const ScrewHandler& level = *ScrewHandler::Instance;
+    for (const Ref<Object>& shown : {level.loadingPanel, level.loadingHomeButton, level.loadingFailedNotice})
+      shown->SetActive(true);
+    driver().Wait(1);
+    EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << "the loading panel and its notice";
+    level.loadingPanel->SetActive(false);
   }
 }
 
