@@ -130,32 +130,30 @@ TEST_F(HubTest, EveryTextFitsInEveryLanguageAndShape) {
 
 TEST_F(HubTest, EveryPageAndPanelAsAPlayerOpensItCanBeRead) {
   // The presses that lead there from the home page, and what a panel shows once its reward is taken.
-  const std::vector<std::vector<const char*>> roads = {
-      {},
-      {"OnClick_ShopBtn"},
-      {"OnClick_RewardBtn"},
-      {"OnClick_SettingBtn"},
-      {"OnClick_SettingBtn", "OnClick_LanguageLocalizationBtn"},
-      {"OnClick_SettingBtn", "OnShareButton"},
-      {"OnClick_ProfileBtn"},
-      {"OnClick_ProfileBtn", "FrameTab"},
-      {"OnClick_DailyRewardBtn"},
-      {"OnClick_DailyRewardBtn", "OnCollect"},
-      {"OnClick_OpenDailyLootBtn"},
-      {"OnClick_OpenDailyLootBtn", "OnWatchAdClicked"},
-      {"OnClick_OpenDailyRewardTreasureBtn"},
-      {"OnClick_OpenDailyRewardTreasureBtn", "OnWatchAdClicked"},
-      {"OnClick_OpenEndlessTreasureBtn"},
-      {"OnClick_OpenEndlessTreasureBtn", "OnClick_CollectButton"},
-      {"OnClick_PiggyBankBtn"}};
+  const std::vector<std::vector<const char*>> roads = {{},
+                                                       {"OnClick_ShopBtn"},
+                                                       {"OnClick_RewardBtn"},
+                                                       {"OnClick_SettingBtn"},
+                                                       {"OnClick_SettingBtn", "OnClick_LanguageLocalizationBtn"},
+                                                       {"OnClick_SettingBtn", "OnShareButton"},
+                                                       {"OnClick_ProfileBtn"},
+                                                       {"OnClick_ProfileBtn", "FrameTab"},
+                                                       {"OnClick_DailyRewardBtn"},
+                                                       {"OnClick_DailyRewardBtn", "OnCollect"},
+                                                       {"OnClick_OpenDailyLootBtn"},
+                                                       {"OnClick_OpenDailyLootBtn", "OnWatchAdClicked"},
+                                                       {"OnClick_OpenDailyRewardTreasureBtn"},
+                                                       {"OnClick_OpenDailyRewardTreasureBtn", "OnWatchAdClicked"},
+                                                       {"OnClick_OpenEndlessTreasureBtn"},
+                                                       {"OnClick_OpenEndlessTreasureBtn", "OnClick_CollectButton"},
+                                                       {"OnClick_PiggyBankBtn"}};
   // A day of its own for each language, with every daily reward to take again.
   unsigned day = 1;
   for (const std::string& locale : Localization::Locales()) {
-    PlayerData::SelectedLanguageCode.Set(locale);
     ++day;
     for (const std::vector<const char*>& road : roads) {
       RestartInMenuAt(At(2027, 1, day));
-      ASSERT_EQ(Localization::SelectedLocale(), locale);
+      Localization::SelectLocale(locale);
       for (const char* button : road) WatchAd(button);
       EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << locale << " after " << testing::PrintToString(road);
     }

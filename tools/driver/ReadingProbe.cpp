@@ -48,7 +48,8 @@ bool Shows(const Label& label) { return label.IsRunning() && !label.Text().empty
 
 std::vector<Ref<Label>> CaptionsOn(const Button& button) {
   std::vector<Ref<Label>> captions = button.object().AllInChildren<Label>();
-  std::erase_if(captions, [](const Ref<Label>& label) { return !Shows(*label) || label->CurrentLayout().glyphs.empty(); });
+  std::erase_if(captions,
+                [](const Ref<Label>& label) { return !Shows(*label) || label->CurrentLayout().glyphs.empty(); });
   return captions;
 }
 
@@ -67,8 +68,8 @@ float BlankBetween(const Rect& left, const Rect& right, const Button& button) {
   for (const Ref<Image>& image : button.object().AllInChildren<Image>()) {
     if (&image->object() == &button.object() || !image->IsRunning()) continue;
     const Rect picture = ReferenceRect(image->rect());
-    if (picture.Centre().x > left.max.x && picture.Centre().x < right.min.x &&
-        picture.Centre().y > left.min.y && picture.Centre().y < left.max.y)
+    if (picture.Centre().x > left.max.x && picture.Centre().x < right.min.x && picture.Centre().y > left.min.y &&
+        picture.Centre().y < left.max.y)
       blank -= picture.Size().x;
   }
   return blank;
@@ -86,7 +87,8 @@ float ReferenceSizeOf(Label& label) {
   for (const Camera* camera : Camera::All())
     if (camera->layers & MaskOf(object.layer)) {
       const Vec3 at = object.Position();
-      return glm::distance(camera->WorldToScreen(at), camera->WorldToScreen(at + size * kUp)) / std::min(zoom.x, zoom.y);
+      return glm::distance(camera->WorldToScreen(at), camera->WorldToScreen(at + size * kUp)) /
+             std::min(zoom.x, zoom.y);
     }
   return 0;
 }
@@ -109,8 +111,8 @@ std::vector<std::string> UnevenSiblingCaptions() {
   for (const Ref<Button>& button : World::Root().AllInChildren<Button>()) {
     if (!button->IsRunning()) continue;
     if (Label* caption = MainCaptionOf(*button))
-      siblings.push_back({&button->object(), ReferenceRect(button->object().Require<UIRect>()),
-                          ReferenceSizeOf(*caption)});
+      siblings.push_back(
+          {&button->object(), ReferenceRect(button->object().Require<UIRect>()), ReferenceSizeOf(*caption)});
   }
   std::vector<std::string> pairs;
   for (std::size_t i = 0; i < siblings.size(); ++i)

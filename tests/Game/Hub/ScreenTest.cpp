@@ -117,15 +117,16 @@ TEST_F(ScreenTest, EveryTextOfTheLevelItsPanelsAndItsToastsCanBeRead) {
       EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << what;
       Hub().DisablePanel(panel);
     };
-    for (const GamePanels panel : {GamePanels::WinPanel, GamePanels::LosePanel, GamePanels::RevivePanel,
-                                   GamePanels::PausePanel, GamePanels::RatePanel,
-                                   GamePanels::LanguageLocalizationPanel, GamePanels::ShopPanel})
+    for (const GamePanels panel :
+         {GamePanels::WinPanel, GamePanels::LosePanel, GamePanels::RevivePanel, GamePanels::PausePanel,
+          GamePanels::RatePanel, GamePanels::LanguageLocalizationPanel, GamePanels::ShopPanel})
       check(panel, "panel " + std::to_string(static_cast<int>(panel)));
     for (const HintData& hint : Hub().addHintPanelRef->allHintsData) {
       Hub().addHintPanelRef->currentHintType = hint.hintType;
       check(GamePanels::AddHintPanel, "the offer of hint " + std::to_string(static_cast<int>(hint.hintType)));
     }
-    for (const char* toast : {"Be_careful", "No_space_left", "There_are_no_screws", "You_donot_have", "You_have_been"}) {
+    for (const char* toast :
+         {"Be_careful", "No_space_left", "There_are_no_screws", "You_donot_have", "You_have_been"}) {
       BoltrixTable::ShowToast(toast, toast);
       driver().Wait(0.5);
       EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << toast;
