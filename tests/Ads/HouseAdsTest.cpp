@@ -157,16 +157,17 @@ TEST_F(HouseAdsTest, TheDisplayAdFollowsItsOwnSwitchAndHidesWhenItFails) {
   }
 }
 
-TEST_F(HouseAdsTest, EveryAdvertAndPanelFitsInEveryLanguage) {
+TEST_F(HouseAdsTest, EveryAdvertAndPanelCanBeReadInEveryLanguage) {
   SitDown();
   for (int advert = 0; advert < 4; ++advert) {
     RequestReward();
     Service().LoadBannerADS();
     driver().Wait(advert % 2 ? 1 : 4);
     for (const Ref<Object>& panel : {Service().noAdsAvailable, Service().networkNotAvailable}) panel->SetActive(true);
+    driver().Wait(0.5);  // for the notices to come to rest
     for (const std::string& locale : Localization::Locales()) {
       Localization::SelectLocale(locale);
-      EXPECT_THAT(OverflowingTexts(), IsEmpty());
+      EXPECT_THAT(HardToReadTexts(), IsEmpty()) << locale << ", advert " << advert;
     }
     Service().networkNotAvailable->SetActive(false);
     driver().Press("OnClick_AdCloseBtn");

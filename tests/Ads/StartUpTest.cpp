@@ -4,6 +4,7 @@
 
 #include "Ads/APISpeedTest.h"
 #include "Ads/AdsTest.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Runtime/Errors.h"
 #include "Platform/CrashReports.h"
 #include "Platform/Desktop/Network/HttpRemoteConfig.h"
@@ -157,6 +158,41 @@ TEST_F(StartUpTest, LosingTheNetworkEndsTheGameOnlyWhereItIsDemanded) {
   }
   driver().Press("okBtn");
   EXPECT_TRUE(Host::IsQuitting());
+}
+
+TEST_F(StartUpTest, TheTitleAndEveryNoticeOfTheStartCanBeReadInEveryLanguage) {
+  const std::pair<const char*, std::function<void()>> screens[] = {
+      {"the loading bar",
+       [this] {
+         StartWith("{}");
+         driver().Wait(0.6);
+       }},
+      {"the update panel",
+       [this] {
+         StartWith(R"({"app_updateAppDialogStatus": 1, "app_versionCodeAndroid": "99.0"})");
+         driver().Wait(3);
+       }},
+      {"the network notice",
+       [this] {
+         StartWith(R"({"app_needInternet": 1})");
+         driver().Wait(5);
+         driver().reachability().online = false;
+         driver().Wait(2.5);
+       }},
+      {"the consent form", [this] {
+         Launch().SetAudience(Audience::Person);
+         driver().Start();
+         driver().Wait(3);
+         ASSERT_TRUE(CanPress("OnClick_ConsentAllowBtn"));
+       }}};
+  for (const auto& [what, show] : screens) {
+    show();
+    for (const std::string& locale : Localization::Locales()) {
+      Localization::SelectLocale(locale);
+      driver().Step();
+      EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << what << " in " << locale;
+    }
+  }
 }
 
 TEST_F(StartUpTest, TheSpeedTestLogsTheTimeAndSizeOrTheError) {

@@ -123,7 +123,39 @@ TEST_F(HubTest, EveryTextFitsInEveryLanguageAndShape) {
       Localization::SelectLocale(locale);
       EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << locale;
       driver().Wait(1);  // for the entrances to come to rest
-      EXPECT_THAT(TextsSmallerThan(kSmallestReadableText), testing::IsEmpty()) << locale;
+      EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << locale;
+    }
+  }
+}
+
+TEST_F(HubTest, EveryPageAndPanelAsAPlayerOpensItCanBeRead) {
+  // The presses that lead there from the home page, and what a panel shows once its reward is taken.
+  const std::vector<std::vector<const char*>> roads = {{},
+                                                       {"OnClick_ShopBtn"},
+                                                       {"OnClick_RewardBtn"},
+                                                       {"OnClick_SettingBtn"},
+                                                       {"OnClick_SettingBtn", "OnClick_LanguageLocalizationBtn"},
+                                                       {"OnClick_SettingBtn", "OnShareButton"},
+                                                       {"OnClick_ProfileBtn"},
+                                                       {"OnClick_ProfileBtn", "FrameTab"},
+                                                       {"OnClick_DailyRewardBtn"},
+                                                       {"OnClick_DailyRewardBtn", "OnCollect"},
+                                                       {"OnClick_OpenDailyLootBtn"},
+                                                       {"OnClick_OpenDailyLootBtn", "OnWatchAdClicked"},
+                                                       {"OnClick_OpenDailyRewardTreasureBtn"},
+                                                       {"OnClick_OpenDailyRewardTreasureBtn", "OnWatchAdClicked"},
+                                                       {"OnClick_OpenEndlessTreasureBtn"},
+                                                       {"OnClick_OpenEndlessTreasureBtn", "OnClick_CollectButton"},
+                                                       {"OnClick_PiggyBankBtn"}};
+  // A day of its own for each language, with every daily reward to take again.
+  unsigned day = 1;
+  for (const std::string& locale : Localization::Locales()) {
+    ++day;
+    for (const std::vector<const char*>& road : roads) {
+      RestartInMenuAt(At(2027, 1, day));
+      Localization::SelectLocale(locale);
+      for (const char* button : road) WatchAd(button);
+      EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << locale << " after " << testing::PrintToString(road);
     }
   }
 }

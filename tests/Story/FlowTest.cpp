@@ -55,13 +55,28 @@ TEST_F(StoryFlowTest, FullHolesLoseAndRetryStartsAfresh) {
   EXPECT_EQ(ScrewsIn(ScrewPlace::Model), 36);
 }
 
-TEST_F(StoryFlowTest, TheGoalAndTheFailPanelFitInEveryLanguage) {
-  StartStory(kBomb);
-  ActionManager::OnStoryLevelFail.Raise();
-  driver().Wait(1);
-  for (const std::string& locale : Localization::Locales()) {
-    Localization::SelectLocale(locale);
-    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << locale;
+TEST_F(StoryFlowTest, EveryLevelAndPanelCanBeReadInEveryLanguage) {
+  const auto checkEveryLanguage = [this](const std::string& what) {
+    for (const std::string& locale : Localization::Locales()) {
+      Localization::SelectLocale(locale);
+      driver().Step();
+      EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << what << " in " << locale;
+    }
+  };
+  for (int number = 1; number <= kLast; ++number) {
+    StartStory(number);
+    driver().Wait(1);
+    checkEveryLanguage("level " + std::to_string(number));
+  }
+  const std::pair<const char*, std::function<void()>> panels[] = {
+      {"pause", [this] { driver().Press("OnClick_PauseBtn"); }},
+      {"fail", [] { ActionManager::OnStoryLevelFail.Raise(); }},
+      {"win", [] { ActionManager::OnStoryLevelWin.Raise(); }}};
+  for (const auto& [what, open] : panels) {
+    StartStory(kBomb);
+    open();
+    driver().Wait(3);
+    checkEveryLanguage(what);
   }
 }
 

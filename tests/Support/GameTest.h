@@ -5,6 +5,7 @@
 #include "driver/BoardProbe.h"
 #include "driver/Driver.h"
 #include "driver/InterfaceProbe.h"
+#include "driver/ReadingProbe.h"
 
 namespace Boltrix3D {
 

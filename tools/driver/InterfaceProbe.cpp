@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "Ads/AdmobAdsHandler.h"
 #include "Ads/AdsManager.h"
 #include "Ads/House/HouseAdStage.h"
@@ -66,28 +64,6 @@ bool IsShown(std::string_view text) { return std::ranges::count(ShownTexts(), te
 
 std::vector<std::string> OverflowingTexts() {
   return TextsWhere([](Label& label) { return label.CurrentLayout().overflows; });
-}
-
-float ReferenceSizeOf(Label& label) {
-  const Canvas* canvas = label.object().GetInParents<Canvas>();
-  const float scale = label.object().Scale().y / (canvas ? canvas->object().Scale().y : 1);
-  return label.CurrentLayout().fontSize * scale;
-}
-
-std::vector<std::string> TextsSmallerThan(float referenceUnits) {
-  std::vector<std::string> texts;
-  for (const Ref<Label>& label : World::Root().AllInChildren<Label>())
-    if (label->IsRunning() && !label->Text().empty() && ReferenceSizeOf(*label) < referenceUnits)
-      texts.push_back(fmt::format("{} ({:.0f})", label->Text(), ReferenceSizeOf(*label)));
-  return texts;
-}
-
-std::optional<float> CaptionSizeOf(std::string_view buttonName) {
-  for (const Ref<Button>& button : World::Root().AllInChildren<Button>())
-    if (button->IsRunning() && button->object().name == buttonName)
-      for (const Ref<Label>& label : button->object().AllInChildren<Label>())
-        if (!label->Text().empty()) return ReferenceSizeOf(*label);
-  return std::nullopt;
 }
 
 int ObjectCount() {

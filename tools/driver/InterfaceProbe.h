@@ -8,8 +8,6 @@
 
 namespace Boltrix3D {
 
-class Label;
-
 // Reads the interface without touching it. Points are window pixels from the top left.
 
 struct ButtonSighting {
@@ -29,15 +27,6 @@ std::vector<std::string> ShownTexts();
 bool IsShown(std::string_view text);
 // Those that do not fit their boxes even when shrunk.
 std::vector<std::string> OverflowingTexts();
-// Smaller than this, a phone held at arm's length does not read a text; in reference units.
-constexpr float kSmallestReadableText = 30;
-
-// As it is set now, in units of the 1080 x 1920 reference canvas, after shrinking to fit and every scale.
-float ReferenceSizeOf(Label& label);
-// Each with its size, for a message.
-std::vector<std::string> TextsSmallerThan(float referenceUnits);
-// The size of the first text on that button.
-std::optional<float> CaptionSizeOf(std::string_view buttonName);
 
 int ObjectCount();
 // False while the scene is still loading behind a cover, and during an ad that will pass by itself.

@@ -7,6 +7,7 @@
 #include "Scenes/Game/GamePopup.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/SiblingCaptions.h"
 
 namespace Boltrix3D {
 
@@ -52,9 +53,11 @@ void Lock(HintBtnData& data, const char* icon, int unlockLevel) {
   data.lockImage = Picture(button, Theme::InHue("ui/button", Hue::Grey)).object();
   Picture(*data.lockImage, icon, At(0, 12, 136, 136), Theme::kInk.WithAlpha(0.2f));
   Picture(*data.lockImage, "ui/icon-lock", At(0, 30, 76, 76));
-  data.levelIndexBarText = Text(button, Entry(fmt::format("Hint_from_level_{}", unlockLevel)), At(0, -34, 176, 56),
-                                Theme::kCaption.Sized(38).Outlined(Theme::InkOn(Hue::Grey)))
-                               .object();
+  Label& caption = Text(button, Entry(fmt::format("Hint_from_level_{}", unlockLevel)), At(0, -34, 176, 56),
+                        Theme::kCaption.Sized(38).Outlined(Theme::InkOn(Hue::Grey)));
+  // A two-digit level shrinks its caption, and the row should still read as one.
+  button.Parent()->GetOrAdd<SiblingCaptions>().Add(caption);
+  data.levelIndexBarText = caption.object();
 }
 
 // Rays behind the hammer's button, and a line that says what to do next.

@@ -6,14 +6,16 @@
 namespace Boltrix3D::Kit {
 
 void SiblingCaptions::OnLateUpdate() {
-  std::erase_if(captions_, [](const Caption& caption) { return !caption.label; });
-  std::string texts;
-  for (const Caption& caption : captions_) texts += caption.label->Text() + '\n';
-  if (texts == textsMatched_) return;
-  textsMatched_ = std::move(texts);
+  if (std::erase_if(captions_, [](const Caption& caption) { return !caption.label; }) > 0) matched_ = false;
+  // Compared one by one, as a steady frame must not allocate.
+  const bool changed = std::ranges::any_of(
+      captions_, [](const Caption& caption) { return caption.label->Text() != caption.textMatched; });
+  if (matched_ && !changed) return;
+  matched_ = true;
 
   std::map<float, float> fittedBySize;
-  for (const Caption& caption : captions_) {
+  for (Caption& caption : captions_) {
+    caption.textMatched = caption.label->Text();
     caption.label->fontSize = caption.size;
     if (caption.label->Text().empty()) continue;
     const float fitted = caption.label->CurrentLayout().fontSize;

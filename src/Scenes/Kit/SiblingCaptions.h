@@ -10,19 +10,23 @@ namespace Boltrix3D::Kit {
 // Buttons of one size side by side read as a set, so a caption that has to shrink to fit takes its siblings with it.
 class SiblingCaptions : public Component {
  public:
-  void Add(Label& caption) { captions_.push_back({caption, caption.fontSize}); }
+  void Add(Label& caption) {
+    captions_.push_back({caption, caption.fontSize});
+    matched_ = false;
+  }
 
  private:
   struct Caption {
     Ref<Label> label;
-    float size;  // as designed, before any shrinking
+    float size;               // as designed, before any shrinking
+    std::string textMatched;  // setting them again is only needed when a text changes
   };
 
   void OnEnable() override { OnLateUpdate(); }
   void OnLateUpdate() override;
 
   std::vector<Caption> captions_;
-  std::string textsMatched_;  // setting them again is only needed when a text changes
+  bool matched_ = false;
 };
 
 }  // namespace Boltrix3D::Kit

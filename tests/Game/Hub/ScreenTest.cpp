@@ -1,5 +1,6 @@
 #include "Ads/AdsManager.h"
 #include "Core/ActionManager.h"
+#include "Core/Text/BoltrixTable.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
@@ -100,7 +101,7 @@ TEST_F(ScreenTest, EveryPanelBlocksTheLevelAndFitsInEveryLanguage) {
   }
 }
 
-TEST_F(ScreenTest, EveryTextCanBeReadAndButtonsSideBySideShareOneCaptionSize) {
+TEST_F(ScreenTest, EveryTextOfTheLevelItsPanelsAndItsToastsCanBeRead) {
   Launch().Configure(R"({"extra": {"app_ImmersiveShowStatus": 1}})");
   EnterLevel(2);
   for (const std::string& locale : Localization::Locales()) {
@@ -108,19 +109,36 @@ TEST_F(ScreenTest, EveryTextCanBeReadAndButtonsSideBySideShareOneCaptionSize) {
     Localization::SelectLocale(locale);
     driver().Wait(1);
     ASSERT_TRUE(CanPress("OnAdClicked")) << "the display ad is up";
-    EXPECT_THAT(TextsSmallerThan(kSmallestReadableText), testing::IsEmpty()) << "the level, its banner and display ad";
-    for (const GamePanels panel : {GamePanels::WinPanel, GamePanels::LosePanel, GamePanels::RevivePanel,
-                                   GamePanels::PausePanel, GamePanels::ShopPanel}) {
+    EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << "the level, its banner and display ad";
+
+    const auto check = [this](GamePanels panel, const std::string& what) {
       Hub().EnablePanel(panel);
       driver().Wait(1);
-      EXPECT_THAT(TextsSmallerThan(kSmallestReadableText), testing::IsEmpty()) << static_cast<int>(panel);
-      if (panel == GamePanels::PausePanel) {
-        EXPECT_EQ(CaptionSizeOf("OnClick_HomeBtn"), CaptionSizeOf("OnClick_RestartBtn"));
-      } else if (panel == GamePanels::LosePanel) {
-        EXPECT_EQ(CaptionSizeOf("OnClick_QuitBtn"), CaptionSizeOf("OnClick_PlayAgainBtn"));
-      }
+      EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << what;
       Hub().DisablePanel(panel);
+    };
+    for (const GamePanels panel :
+         {GamePanels::WinPanel, GamePanels::LosePanel, GamePanels::RevivePanel, GamePanels::PausePanel,
+          GamePanels::RatePanel, GamePanels::LanguageLocalizationPanel, GamePanels::ShopPanel})
+      check(panel, "panel " + std::to_string(static_cast<int>(panel)));
+    for (const HintData& hint : Hub().addHintPanelRef->allHintsData) {
+      Hub().addHintPanelRef->currentHintType = hint.hintType;
+      check(GamePanels::AddHintPanel, "the offer of hint " + std::to_string(static_cast<int>(hint.hintType)));
     }
+    for (const char* toast :
+         {"Be_careful", "No_space_left", "There_are_no_screws", "You_donot_have", "You_have_been"}) {
+      BoltrixTable::ShowToast(toast, toast);
+      driver().Wait(0.5);
+      EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << toast;
+    }
+    driver().Wait(2);
+
+    const ScrewHandler& level = *ScrewHandler::Instance;
+    for (const Ref<Object>& shown : {level.loadingPanel, level.loadingHomeButton, level.loadingFailedNotice})
+      shown->SetActive(true);
+    driver().Wait(1);
+    EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << "the loading panel and its notice";
+    level.loadingPanel->SetActive(false);
   }
 }
 
