@@ -9,6 +9,7 @@
 #include "StoryLevels/Hazards/obstacleTrapAnimation.h"
 #include "StoryLevels/Liquid/DestoryStone.h"
 #include "StoryLevels/Liquid/LiquidManager.h"
+#include "StoryLevels/Props/BlockMover.h"
 #include "StoryLevels/Props/Dragon.h"
 #include "StoryLevels/Props/Rescue.h"
 #include "StoryLevels/Props/Spawner.h"
@@ -117,6 +118,19 @@ TEST_F(SetUpTest, TheTrapForgivesAStoneThatLeavesOnlyIfItStaysAway) {
   EXPECT_GT(angleAfter(false, 0.1), closing);
   EXPECT_NEAR(angleAfter(false, 1), trap.minAngle, 0.01);
   EXPECT_EQ(Board().status, GameStatus::Playing);
+}
+
+TEST_F(SetUpTest, TheTrapsBoulderHearsTheEndOfTheLevelOnlyWhileItIsOn) {
+  for (Event<>* end : {&ActionManager::OnStoryLevelWin, &ActionManager::OnStoryLevelFail}) {
+    StartStory(kTrap);
+    auto& lowering = Find<BlockMover>();
+    lowering.object().SetActive(false);
+    ActionManager::OnStoryLevelFail.Raise();  // a win would also let the character escape, which stops it anyway
+    EXPECT_TRUE(lowering.canMove);
+    lowering.object().SetActive(true);
+    end->Raise();
+    EXPECT_FALSE(lowering.canMove);
+  }
 }
 
 TEST_F(SetUpTest, TheDragonTrailsItsHeadAndStopsWithTheLevel) {
