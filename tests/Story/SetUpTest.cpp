@@ -8,6 +8,7 @@
 #include "StoryLevels/Hazards/LavaAnimation.h"
 #include "StoryLevels/Hazards/obstacleTrapAnimation.h"
 #include "StoryLevels/Liquid/DestoryStone.h"
+#include "StoryLevels/Liquid/FloatingText.h"
 #include "StoryLevels/Liquid/LiquidManager.h"
 #include "StoryLevels/Props/BlockMover.h"
 #include "StoryLevels/Props/Dragon.h"
@@ -165,6 +166,33 @@ TEST_F(SetUpTest, AFullBottleGoesAndKeepsItsLastCount) {
   ASSERT_TRUE(driver().WaitUntil([&] { return !bottle.currentBottle->IsActive(); }, 5));
   EXPECT_EQ(bottle.iceHealthText->Text(), "3/3");
   EXPECT_EQ(bottle.currentIceHealth, 0);
+}
+
+TEST_F(SetUpTest, EachCountedStoneShowsAPlusOneThatFadesFromFullStrength) {
+  StartStory(kLiquid);
+  const DestoryStone& bottle = Find<DestoryStone>();
+  ASSERT_TRUE(driver().WaitUntil([&] { return bottle.currentIceHealth > 0; }, 5));
+  const auto shown = bottle.damageTextSpawnPoint->AllInChildren<FloatingText>();
+  ASSERT_EQ(shown.size(), 1);
+  Object& text = shown.front()->object();
+  const Label& label = text.Require<Label>();
+  EXPECT_EQ(label.Text(), "+1");
+  EXPECT_GT(label.color.a, 0.95f);
+  driver().Wait(FloatingText::kFadeSeconds / 2);
+  EXPECT_NEAR(label.color.a, 0.5f, 0.05f);
+  driver().Wait(FloatingText::kFadeSeconds / 2 + 0.05);
+  EXPECT_EQ(label.color.a, 0);
+  EXPECT_NEAR(text.Position().y - bottle.damageTextSpawnPoint->Position().y, 2, 1e-3);
+  driver().Wait(bottle.damageTextLifetime);
+  EXPECT_FALSE(text.IsActive());
+}
+
+TEST_F(SetUpTest, PouringAndThrowingAllocateNothingOnceALevelHasStarted) {
+  for (const int number : {kLiquid, kSewer}) {
+    StartStory(number, {.framesPerSecond = 120});
+    driver().Wait(6);  // the goal has been shown and put away
+    EXPECT_EQ(driver().Time(600).allocations, 0) << number;
+  }
 }
 
 TEST_F(SetUpTest, TheLiquidIsDrawnThroughAHalfSizeMaskAndLeavesNoTrace) {
