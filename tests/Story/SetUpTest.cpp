@@ -1,5 +1,6 @@
 #include "Core/ActionManager.h"
 #include "Engine/Physics2D/Physics2D.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Runtime/Time.h"
 #include "Game/StoryLevel/RedHighlight.h"
 #include "Game/StoryLevel/StoryTags.h"
@@ -185,6 +186,14 @@ TEST_F(SetUpTest, EachCountedStoneShowsAPlusOneThatFadesFromFullStrength) {
   EXPECT_NEAR(text.Position().y - bottle.damageTextSpawnPoint->Position().y, 2, 1e-3);
   driver().Wait(bottle.damageTextLifetime);
   EXPECT_FALSE(text.IsActive());
+}
+
+TEST_F(SetUpTest, TheBottlesCountIsDrawnOverTheLiquid) {
+  StartStory(kLiquid);
+  driver().Wait(1);
+  const int liquid = Camera::Main()->object().Require<LiquidManager>().sortingOrder;
+  EXPECT_GT(Find<DestoryStone>().iceHealthText->object().Require<SortingGroup>().sortingOrder, liquid);
+  EXPECT_LT(Find<Rescue>().puppet->object().GetInParents<SortingGroup>()->sortingOrder, liquid);
 }
 
 TEST_F(SetUpTest, PouringAndThrowingAllocateNothingOnceALevelHasStarted) {

@@ -13,6 +13,7 @@ void LiquidGenarate::OnStart() {
     pass.direction = LiquidManager->direction;
     pass._material = LiquidManager->_material;
     pass._liquidCamera = LiquidManager->_liquidCamera;
+    pass.sortingOrder = LiquidManager->sortingOrder;
   }
   pool_.emplace(_liquidPrefab, object());
   StartRoutine(FillPool());

@@ -107,6 +107,7 @@ void AddLiquid(Setting& setting, const JsonField& data) {
   pass._material = std::make_shared<Material>(Material{.color = color.WithAlpha(0.6f)});
   pass._liquidCamera = tap.AddChild("LiquidCamera").Add<Camera>();
   pass._liquidCamera->layers = MaskOf(StoryLayer::kLiquid);
+  pass.sortingOrder = Order::kLiquid;
 
   auto& source = tap.Add<LiquidGenarate>();
   source.LiquidManager = pass;
