@@ -48,7 +48,7 @@ TEST_F(PropTest, ASpawnerThrowsWhatItIsGivenBackAndStopsWhenAllAreOut) {
 TEST_F(PropTest, TheSmallPartsForLevelAuthorsDoTheirJobs) {
   Ref<PlankController> plank;
   Ref<Screw> screw;
-  Ref<Object> stone, pebble, shifted;
+  Ref<Object> stone, pooledStone, pebble, shifted;
   World::Build([&] {
     plank = Object::Create("Plank").Add<RigidBody2D>(RigidBody2D::Type::Kinematic).object().Add<PlankController>();
     AddBall(plank->object().AddChild("Detector")).Add<PlankScrewDetector>();
@@ -57,6 +57,8 @@ TEST_F(PropTest, TheSmallPartsForLevelAuthorsDoTheirJobs) {
 
     AddBall(Object::Create("Grinder")).Add<StoneDestory>();
     stone = AddBall(Object::Create("Stone"), StoryTag::kStone);
+    pooledStone = AddBall(Object::Create("Pooled"), StoryTag::kStone);
+    pooledStone->Add<PooledObject>();
     pebble = AddBall(Object::Create("Pebble"));
 
     auto& data = (shifted = Object::Create("Shifted"))->Add<StoryScrew>();
@@ -70,6 +72,8 @@ TEST_F(PropTest, TheSmallPartsForLevelAuthorsDoTheirJobs) {
   EXPECT_THAT(plank->ScrewList, testing::ElementsAre(screw));
   EXPECT_THAT(screw->attachedRigidbodies, testing::ElementsAre(plank));
   EXPECT_FALSE(stone);
+  ASSERT_TRUE(pooledStone) << "a pooled stone goes back to its pool";
+  EXPECT_FALSE(pooledStone->IsActiveSelf());
   EXPECT_TRUE(pebble);
   EXPECT_THAT(shifted->Position(), IsNear(Vec3(0, 0, 3)));
   EXPECT_TRUE(IsShown("FPS: 60"));

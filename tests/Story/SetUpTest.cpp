@@ -1,5 +1,6 @@
 #include "Core/ActionManager.h"
 #include "Engine/Physics2D/Physics2D.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Runtime/Time.h"
 #include "Game/StoryLevel/RedHighlight.h"
 #include "Game/StoryLevel/StoryTags.h"
@@ -8,7 +9,9 @@
 #include "StoryLevels/Hazards/LavaAnimation.h"
 #include "StoryLevels/Hazards/obstacleTrapAnimation.h"
 #include "StoryLevels/Liquid/DestoryStone.h"
+#include "StoryLevels/Liquid/FloatingText.h"
 #include "StoryLevels/Liquid/LiquidManager.h"
+#include "StoryLevels/Props/BlockMover.h"
 #include "StoryLevels/Props/Dragon.h"
 #include "StoryLevels/Props/Rescue.h"
 #include "StoryLevels/Props/Spawner.h"
@@ -119,6 +122,19 @@ TEST_F(SetUpTest, TheTrapForgivesAStoneThatLeavesOnlyIfItStaysAway) {
   EXPECT_EQ(Board().status, GameStatus::Playing);
 }
 
+TEST_F(SetUpTest, TheTrapsBoulderHearsTheEndOfTheLevelOnlyWhileItIsOn) {
+  for (Event<>* end : {&ActionManager::OnStoryLevelWin, &ActionManager::OnStoryLevelFail}) {
+    StartStory(kTrap);
+    auto& lowering = Find<BlockMover>();
+    lowering.object().SetActive(false);
+    ActionManager::OnStoryLevelFail.Raise();  // a win would also let the character escape, which stops it anyway
+    EXPECT_TRUE(lowering.canMove);
+    lowering.object().SetActive(true);
+    end->Raise();
+    EXPECT_FALSE(lowering.canMove);
+  }
+}
+
 TEST_F(SetUpTest, TheDragonTrailsItsHeadAndStopsWithTheLevel) {
   StartStory(kDragon);
   const Dragon& dragon = *Dragon::instance;
@@ -151,6 +167,41 @@ TEST_F(SetUpTest, AFullBottleGoesAndKeepsItsLastCount) {
   ASSERT_TRUE(driver().WaitUntil([&] { return !bottle.currentBottle->IsActive(); }, 5));
   EXPECT_EQ(bottle.iceHealthText->Text(), "3/3");
   EXPECT_EQ(bottle.currentIceHealth, 0);
+}
+
+TEST_F(SetUpTest, EachCountedStoneShowsAPlusOneThatFadesFromFullStrength) {
+  StartStory(kLiquid);
+  const DestoryStone& bottle = Find<DestoryStone>();
+  ASSERT_TRUE(driver().WaitUntil([&] { return bottle.currentIceHealth > 0; }, 5));
+  const auto shown = bottle.damageTextSpawnPoint->AllInChildren<FloatingText>();
+  ASSERT_EQ(shown.size(), 1);
+  Object& text = shown.front()->object();
+  const Label& label = text.Require<Label>();
+  EXPECT_EQ(label.Text(), "+1");
+  EXPECT_GT(label.color.a, 0.95f);
+  driver().Wait(FloatingText::kFadeSeconds / 2);
+  EXPECT_NEAR(label.color.a, 0.5f, 0.05f);
+  driver().Wait(FloatingText::kFadeSeconds / 2 + 0.05);
+  EXPECT_EQ(label.color.a, 0);
+  EXPECT_NEAR(text.Position().y - bottle.damageTextSpawnPoint->Position().y, 2, 1e-3);
+  driver().Wait(bottle.damageTextLifetime);
+  EXPECT_FALSE(text.IsActive());
+}
+
+TEST_F(SetUpTest, TheBottlesCountIsDrawnOverTheLiquid) {
+  StartStory(kLiquid);
+  driver().Wait(1);
+  const int liquid = Camera::Main()->object().Require<LiquidManager>().sortingOrder;
+  EXPECT_GT(Find<DestoryStone>().iceHealthText->object().Require<SortingGroup>().sortingOrder, liquid);
+  EXPECT_LT(Find<Rescue>().puppet->object().GetInParents<SortingGroup>()->sortingOrder, liquid);
+}
+
+TEST_F(SetUpTest, PouringAndThrowingAllocateNothingOnceALevelHasStarted) {
+  for (const int number : {kLiquid, kSewer}) {
+    StartStory(number, {.framesPerSecond = 120});
+    driver().Wait(6);  // the goal has been shown and put away
+    EXPECT_EQ(driver().Time(600).allocations, 0) << number;
+  }
 }
 
 TEST_F(SetUpTest, TheLiquidIsDrawnThroughAHalfSizeMaskAndLeavesNoTrace) {

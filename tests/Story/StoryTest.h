@@ -21,6 +21,7 @@ enum StoryNumber {
   kStones = 7,
   kDragon = 8,
   kLiquid = 9,
+  kSewer = 13,
   kLast = 19
 };
 

@@ -23,7 +23,8 @@ void PrintTable() {
   const Subject subjects[] = {{"menu", SceneName::kMenu, "", 21},
                               {"level 1", SceneName::kGame, "OnClick_PlayBtn", 1},
                               {"level 50", SceneName::kGame, "OnClick_PlayBtn", 50, 19},
-                              {"story 9", SceneName::kStoryLevel, "PlayStoryLevelClicked", 45, 8}};
+                              {"story 9", SceneName::kStoryLevel, "PlayStoryLevelClicked", 45, 8},
+                              {"story 13", SceneName::kStoryLevel, "PlayStoryLevelClicked", 65, 12}};
   // Processes first: a child starts with the memory figures of its parent.
   std::vector<double> memory;
   for (const Subject& subject : subjects) memory.push_back(PeakMegabytes(subject));
@@ -47,7 +48,7 @@ void PrintTable() {
            each([&](const auto& of) { return of.steady.drawMs / bareFrame; }));
   PrintRow("draw calls", "40", each([](const auto& of) { return of.steady.stats.drawCalls; }));
   PrintRow("allocations in a steady frame", "0", each([](const auto& of) { return of.medianAllocations; }));
-  PrintRow("allocations a frame, spawning included", "", each([](const auto& of) { return of.steady.allocations; }));
+  PrintRow("allocations a frame, spawning included", "0", each([](const auto& of) { return of.steady.allocations; }));
   PrintRow("ready after its scene loads (s)", "0.5", each([](const auto& of) { return of.readySeconds; }));
   PrintRow("peak memory (MB)", "250", memory);
   PrintRow("update with 300 screws, in those with 30", "12", {UpdateMsWithScrews(300) / UpdateMsWithScrews(30)});

@@ -17,12 +17,20 @@ bool TouchesUnmoved(const Body2D& one, const Body2D& other) {
          other.Overlaps(*own->GetShape(), one.native().GetTransform());
 }
 
+// A pile of stones or a stream of drops touches a few hundred things at once. Room for that from the start keeps the
+// lists from growing during play.
+constexpr std::size_t kUsualTouches = 1024;
+
 }  // namespace
+
+Contacts2D::Contacts2D() {
+  before_.reserve(kUsualTouches);
+  now_.reserve(kUsualTouches);
+}
 
 void Contacts2D::Find(std::span<const std::unique_ptr<Body2D>> bodies) {
   before_.swap(now_);
-  now_.clear();
-  now_.reserve(2 * bodies.size());
+  now_.clear();  // keeps its room, so that a steady scene allocates nothing here
   for (const auto& body : bodies) {
     if (!body->HasListeners()) continue;
     for (const b2ContactEdge* edge = body->native().GetContactList(); edge; edge = edge->next)

@@ -10,6 +10,8 @@ namespace Boltrix3D {
 // they may create, disable and destroy whatever they like.
 class Contacts2D {
  public:
+  Contacts2D();
+
   void Find(std::span<const std::unique_ptr<Body2D>> bodies);
   void Deliver();
   // `collider` is gone: those who touched it hear so now, while its object can still be looked at.

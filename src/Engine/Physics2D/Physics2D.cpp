@@ -11,6 +11,9 @@ namespace Boltrix3D {
 namespace {
 
 constexpr int kVelocityIterations = 6, kPositionIterations = 3;
+// Busy story levels have a few hundred colliders at once. Room for them from the start keeps the list from growing
+// during play, when pooled stones and drops come and go.
+constexpr int kUsualBodies = 512;
 
 b2Body* CreateGround(b2World& world) {
   const b2BodyDef fixed;
@@ -22,7 +25,10 @@ b2Body* CreateGround(b2World& world) {
 Physics2D::Physics2D()
     : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
       ground_(CreateGround(*world_)),
-      contacts_(std::make_unique<Contacts2D>()) {}
+      contacts_(std::make_unique<Contacts2D>()) {
+  bodies_.reserve(kUsualBodies);
+  Body2D::Reserve(kUsualBodies);
+}
 
 Physics2D::~Physics2D() = default;
 

@@ -51,16 +51,16 @@ class Event {
       if (handler.owner) handler.callback(args...);
   }
 
-  // The list is copied on every change, so that raising needs neither a copy nor a lock on it.
+  // A raise under way holds the list, and so does a copy of the moment: then the list is copied first, so that raising
+  // needs neither a copy nor a lock on it. Otherwise it is changed in place, which allocates nothing as it shrinks.
   template <class Edit>
   void Change(Edit edit) {
-    Handlers handlers = handlers_ ? *handlers_ : Handlers();
-    std::erase_if(handlers, [](const Handler& handler) { return !handler.owner; });
-    edit(handlers);
-    handlers_ = std::make_shared<const Handlers>(std::move(handlers));
+    if (handlers_.use_count() != 1) handlers_ = std::make_shared<Handlers>(handlers_ ? *handlers_ : Handlers());
+    std::erase_if(*handlers_, [](const Handler& handler) { return !handler.owner; });
+    edit(*handlers_);
   }
 
-  std::shared_ptr<const Handlers> handlers_;
+  std::shared_ptr<Handlers> handlers_;
 };
 
 }  // namespace Boltrix3D

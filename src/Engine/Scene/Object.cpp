@@ -1,10 +1,21 @@
 #include "Engine/Scene/Object.h"
 
 #include <algorithm>
+#include <deque>
 
+#include "Engine/Runtime/ScopeExit.h"
 #include "Engine/Scene/World.h"
 
 namespace Boltrix3D {
+
+namespace {
+
+// The steps that switching a branch on or off calls may switch other branches, so each depth of that has a list of
+// its own. The lists are kept, so that objects that are switched on and off again and again allocate nothing.
+std::deque<std::vector<Ref<Component>>> refreshLists;
+std::size_t refreshDepth = 0;
+
+}  // namespace
 
 Object& Object::Create(std::string name, Object* parent) {
   Object& owner = parent ? *parent : World::Root();
@@ -61,8 +72,12 @@ void Object::RefreshActive() {
   if (active_ == (activeSelf_ && owner_->active_)) return;
   // The flags of the whole branch change first: the steps called below may look at any of them, or change the tree.
   SetActiveFlags();
-  std::vector<Ref<Component>> components;
+  if (refreshDepth == refreshLists.size()) refreshLists.emplace_back();
+  std::vector<Ref<Component>>& components = refreshLists[refreshDepth];
+  components.clear();
   CollectComponents(components);
+  ++refreshDepth;
+  const ScopeExit done([] { --refreshDepth; });
   for (const Ref<Component>& component : components)
     if (component) component->Refresh();
 }

@@ -51,7 +51,10 @@ void TextLayout::Set(const std::u32string& text, const Request& request) {
     if (!overflows || fontSize <= request.fontSize * kSmallestShrink) break;
   }
 
+  // Room for the longest that a counter or a clock grows to, so that it allocates only when it is first laid out.
+  constexpr std::size_t kShortText = 16;
   glyphs.clear();
+  glyphs.reserve(std::max(text.size(), kShortText));
   const float leftShare = request.align == TextAlign::Centre ? 0.5f : 0;
   float baseline = request.box.Centre().y + size.y / 2 - (1 + Font::kCapHeight) / 2 * fontSize;
   for (Text rest = text; !rest.empty(); baseline -= kLineHeight * fontSize) {

@@ -6,6 +6,12 @@ namespace Boltrix3D {
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string decoded;
+  DecodeUtf8(text, decoded);
+  return decoded;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& decoded) {
+  decoded.clear();
   for (std::size_t next = 0; next < text.size();) {
     const auto lead = static_cast<unsigned char>(text[next++]);
     const int leadingOnes = std::countl_one(lead);
@@ -15,7 +21,6 @@ std::u32string DecodeUtf8(std::string_view text) {
       character = character << 6 | (text[next++] & 0x3f);
     decoded += missing > 0 || leadingOnes == 1 || leadingOnes > 4 ? U'\ufffd' : character;
   }
-  return decoded;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

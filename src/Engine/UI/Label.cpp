@@ -23,7 +23,10 @@ void Label::SetText(std::string_view text) {
 
 const TextLayout& Label::CurrentLayout() {
   const TextLayout::Request request{rect_->LocalRect(), fontSize, align, wrap};
-  if (std::exchange(laidOutFor_, request) != request) layout_.Set(DecodeUtf8(text_), request);
+  if (std::exchange(laidOutFor_, request) != request) {
+    DecodeUtf8(text_, decoded_);
+    layout_.Set(decoded_, request);
+  }
   return layout_;
 }
 

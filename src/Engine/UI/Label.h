@@ -28,6 +28,7 @@ class Label : public Graphic {
 
   Ref<UIRect> rect_;
   std::string text_;
+  std::u32string decoded_;  // kept, so that a counter that changes every second allocates nothing
   TextLayout layout_;
   std::optional<TextLayout::Request> laidOutFor_;
 };

@@ -23,7 +23,9 @@ enum : int {
   kHazard,
   kPool,
   kEffect = 10,
-  kBoard
+  kBoard,
+  kLiquid,
+  kOverLiquid  // what must stay readable where the liquid runs
 };
 }
 

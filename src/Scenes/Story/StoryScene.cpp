@@ -57,8 +57,12 @@ void AddGoal(Object& hud) {
   Text(strip, Entry("Story_goal"), At(0, 0, 830, 70), Theme::kCaption.Sized(42));
   auto& fading = strip.Add<AlphaGroup>();
   fading.alpha = 0;
-  Tween::Sequence(strip).Then(Tweens::Fade(fading, 1, 0.3f)).ThenWait(3.5f).Then(Tweens::Fade(fading, 0, 0.5f));
-  strip.Destroy(5);
+  // Put away rather than destroyed, which would allocate in a frame of play.
+  Tween::Sequence(strip)
+      .Then(Tweens::Fade(fading, 1, 0.3f))
+      .ThenWait(3.5f)
+      .Then(Tweens::Fade(fading, 0, 0.5f))
+      .ThenCall([&strip] { strip.SetActive(false); });
 }
 
 }  // namespace

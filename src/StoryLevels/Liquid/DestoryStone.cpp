@@ -3,16 +3,30 @@
 #include <fmt/core.h>
 
 #include "Engine/Runtime/Random.h"
-#include "Engine/Tween/Tweens.h"
 #include "Game/StoryLevel/StoryTags.h"
+#include "StoryLevels/Liquid/FloatingText.h"
 
 namespace Boltrix3D {
+
+void DestoryStone::OnStart() {
+  // Stones come every fraction of a second, and each text stays for seconds.
+  constexpr int kTextsAhead = 12;
+  Show(0);
+  if (!damageTextPrefab) return;
+  Template floating = [made = damageTextPrefab](Object& text) {
+    made(text);
+    text.Require<Label>().SetText("+1");
+    text.Add<FloatingText>();
+  };
+  texts_.emplace(std::move(floating), damageTextSpawnPoint ? damageTextSpawnPoint : Ref<Object>(object()));
+  for (int i = 0; i < kTextsAhead; ++i) texts_->Grow();
+}
 
 void DestoryStone::OnCollisionEnter2D(Object& other) {
   if (other.tag != StoryTag::kStone) return;
   Show(std::min(currentIceHealth + 1, maxIceHealth));
-  if (damageTextPrefab) FloatText();
-  other.Destroy();
+  if (texts_) FloatText();
+  UseUp(other);
   if (currentIceHealth < maxIceHealth) return;
   completed.Raise();
   if (currentBottle) currentBottle->SetActive(false);
@@ -28,17 +42,12 @@ void DestoryStone::Show(float count) {
 }
 
 void DestoryStone::FloatText() {
-  Object* point = damageTextSpawnPoint.get();
+  const Object* point = damageTextSpawnPoint.get();
   const Vec3 start = point ? point->Position() : object().Position() + 2.0f * kUp;
-  Object& text = Instantiate(damageTextPrefab, point ? point : &object(), start);
+  Object& text = texts_->Take();
   text.SetRotation(kNoRotation);
-  text.Destroy(damageTextLifetime);
-
-  auto& label = text.Require<Label>();
-  label.SetText("+1");
-  label.color.a = 0.1f;
-  Tweens::Fade(label, 0, 0.5f).Eased(Ease::Linear);
-  Tweens::Move(text, start + Vec3(Random::Range(-2, 2), 2, 0), 0.5f).Eased(Ease::Linear);
+  text.SetActive(true);
+  text.Require<FloatingText>().Rise(start, {Random::Range(-2, 2), 2, 0}, damageTextLifetime);
 }
 
 }  // namespace Boltrix3D

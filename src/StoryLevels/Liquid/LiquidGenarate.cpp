@@ -13,14 +13,31 @@ void LiquidGenarate::OnStart() {
     pass.direction = LiquidManager->direction;
     pass._material = LiquidManager->_material;
     pass._liquidCamera = LiquidManager->_liquidCamera;
+    pass.sortingOrder = LiquidManager->sortingOrder;
   }
+  pool_.emplace(_liquidPrefab, object());
+  StartRoutine(FillPool());
   StartRoutine(Pour());
+}
+
+Routine LiquidGenarate::FillPool() {
+  constexpr int kPerFrame = 20;
+  while (pool_->Size() < poolSize) {
+    pool_->Grow();
+    if (pool_->Size() % kPerFrame == 0) co_await Wait::NextFrame();
+  }
 }
 
 Routine LiquidGenarate::Pour() {
   for (int made = 0; made < _numLiquid;) {
-    for (int i = 0; i < _batchSize && made < _numLiquid; ++i, ++made)
-      Instantiate(_liquidPrefab, &NextSpawnPoint()).SetLocalScale(WaterScale);
+    for (int i = 0; i < _batchSize && made < _numLiquid; ++i, ++made) {
+      const Object& point = NextSpawnPoint();
+      Object& drop = pool_->Take();
+      drop.SetPosition(point.Position());
+      drop.SetRotation(point.Rotation());
+      drop.SetLocalScale(WaterScale);
+      drop.SetActive(true);
+    }
     co_await Wait::Seconds(_spawnDelay);
   }
 }

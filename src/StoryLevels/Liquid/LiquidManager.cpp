@@ -22,13 +22,12 @@ void LiquidManager::OnDestroy() {
 
 void LiquidManager::Paint(Painter& painter) {
   if (!camera_ || !_material || !_liquidCamera) return;
-  constexpr int kOverEverySprite = std::numeric_limits<int>::max();
   // The mask has to line up with the picture, so it takes this camera's framing.
   const View mask{.area = camera_->VisibleArea(),
                   .nearZ = object().Position().z,
                   .layers = _liquidCamera->layers,
                   .target = &FitMask()};
-  painter.AddLiquidPass(mask, _material->color, kOverEverySprite);
+  painter.AddLiquidPass(mask, _material->color, sortingOrder);
 }
 
 RenderTexture& LiquidManager::FitMask() {

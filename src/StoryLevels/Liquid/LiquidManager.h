@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/RenderTexture.h"
@@ -11,7 +13,8 @@ class LiquidManager : public Component {
  public:
   Vec3 direction{0};  // of the last random gravity
   std::shared_ptr<Material> _material;
-  Ref<Camera> _liquidCamera;  // its layers are the drops; it never draws by itself
+  Ref<Camera> _liquidCamera;                           // its layers are the drops; it never draws by itself
+  int sortingOrder = std::numeric_limits<int>::max();  // graphics of a higher order are drawn over the liquid
   float resolutionScale = 0.5f;
   bool autoScaleOnMobile = true;
 

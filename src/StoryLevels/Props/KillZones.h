@@ -3,6 +3,7 @@
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Scene/Object.h"
 #include "Game/StoryLevel/StoryTags.h"
+#include "StoryLevels/Props/ObjectPool.h"
 
 namespace Boltrix3D {
 
@@ -14,11 +15,11 @@ class Check : public Component, public ContactListener2D {
   }
 };
 
-// Destroys the stones that hit it.
+// Destroys the stones that hit it, or gives them back to their pool.
 class StoneDestory : public Component, public ContactListener2D {
  private:
   void OnCollisionEnter2D(Object& other) override {
-    if (other.tag == StoryTag::kStone) other.Destroy();
+    if (other.tag == StoryTag::kStone) UseUp(other);
   }
 };
 

@@ -4,11 +4,9 @@
 
 #include "Engine/Physics2D/RigidBody2D.h"
 #include "Engine/Scene/Template.h"
+#include "StoryLevels/Props/ObjectPool.h"
 
 namespace Boltrix3D {
-
-// Marks an object that a Spawner made.
-class PooledObject : public Component {};
 
 // Throws waves of objects towards the middle of the scene, from a pool that it fills over its first frames.
 class Spawner : public Component {

@@ -9,6 +9,8 @@ namespace Boltrix3D::Story {
 namespace {
 
 constexpr float kSecondsPerDrop = 1.0f / 30;
+// More than are ever in the scene at once: a stream that runs the length of a level's planks holds about 115.
+constexpr int kDropsAtOnce = 150;
 
 SpriteRenderer& AddBlob(Object& parent, Vec2 at, Vec2 size) {
   SpriteRenderer& blob = Cutout(parent, "hazards/drop", {.at = at, .size = size});
@@ -105,11 +107,13 @@ void AddLiquid(Setting& setting, const JsonField& data) {
   pass._material = std::make_shared<Material>(Material{.color = color.WithAlpha(0.6f)});
   pass._liquidCamera = tap.AddChild("LiquidCamera").Add<Camera>();
   pass._liquidCamera->layers = MaskOf(StoryLayer::kLiquid);
+  pass.sortingOrder = Order::kLiquid;
 
   auto& source = tap.Add<LiquidGenarate>();
   source.LiquidManager = pass;
   source._liquidPrefab = DropTemplate;
   source._numLiquid = static_cast<int>((seconds + 3) / kSecondsPerDrop);  // it outlasts the character
+  source.poolSize = kDropsAtOnce;
   source._batchSize = 1;
   source._spawnDelay = 0.95f * kSecondsPerDrop;  // a wait ends with a frame
   source.WaterScale = Vec3(1);

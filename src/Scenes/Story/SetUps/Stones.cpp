@@ -1,6 +1,7 @@
 // Chutes that pour stones, and bottles that count them.
 
 #include "Core/SoundHandler.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Scenes/Kit/Widgets.h"
 #include "Scenes/Story/SetUps/SetUps.h"
 #include "StoryLevels/Liquid/DestoryStone.h"
@@ -60,6 +61,7 @@ void AddBottle(Setting& setting, const JsonField& data) {
   counter.iceFillImage->fillsUpwards = true;
   Picture(face, "hazards/bottle");
   counter.iceHealthText = Text(face, "", At(0, -40, 140, 60), Theme::kCaption.Sized(40));
+  counter.iceHealthText->object().Add<SortingGroup>(Order::kOverLiquid);
   counter.maxIceHealth = static_cast<float>(data["holds"].Whole(1, 999));
   counter.currentBottle = bottle;
   counter.completed.Subscribe(bottle, [&bottle] {

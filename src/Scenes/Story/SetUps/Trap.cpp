@@ -1,9 +1,8 @@
 // The jaws round the character, and a boulder that is lowered onto their button.
 
-#include "Core/ActionManager.h"
 #include "Scenes/Story/SetUps/SetUps.h"
 #include "StoryLevels/Hazards/obstacleTrapAnimation.h"
-#include "StoryLevels/Props/BlockMover.h"
+#include "StoryLevels/Props/HaltOnLevelEnd.h"
 
 namespace Boltrix3D::Story {
 
@@ -31,9 +30,8 @@ void AddBoulder(Setting& setting, const JsonField& data, Vec2 start) {
   auto& lowering = boulder.Add<BlockMover>();
   lowering.moveDirection = BlockMover::MoveDirection::Down;
   lowering.moveSpeed = SpeedFor(way, data);
-  for (Event<>* end :
-       {&setting.character.rescue.escaped, &ActionManager::OnStoryLevelWin, &ActionManager::OnStoryLevelFail})
-    end->Subscribe(lowering, [&lowering] { lowering.canMove = false; });
+  auto& halt = boulder.Add<HaltOnLevelEnd>();
+  setting.character.rescue.escaped.Subscribe(halt, &HaltOnLevelEnd::Halt);
 
   // The alert zone looks for a danger, and the boulder has to stay a stone.
   MakeDangerous(boulder.AddChild("Underside"), Shape2D::Circle(InWorld(kBoulderRadius))).isTrigger = true;
