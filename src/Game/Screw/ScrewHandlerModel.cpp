@@ -19,17 +19,17 @@ constexpr int kRenderersPerFrame = 10, kScrewsPerFrame = 5;
 Color ScrewHandler::GetColorFromEnum(ScrewColor color) {
   switch (color) {
     case ScrewColor::Red: return {1, 0, 0};
-    case ScrewColor::Blue: return {0, 0.3f, 1};
+    case ScrewColor::Blue: return {0, 0.4f, 1};
     case ScrewColor::Green: return {0, 1, 0};
     case ScrewColor::Yellow: return Color::Hex(0xffeb04);
-    case ScrewColor::Purple: return {0.62f, 0.1f, 0.82f};
-    case ScrewColor::Pink: return {1, 0.41f, 0.71f};
+    case ScrewColor::Purple: return {0.67f, 0, 0.96f};
+    case ScrewColor::Pink: return {1, 0.5f, 0.64f};
     case ScrewColor::Silver: return {0.75f, 0.75f, 0.75f};
     case ScrewColor::Cyan: return {0, 1, 1};
     case ScrewColor::DarkGreen: return {0, 0.39f, 0};
     case ScrewColor::Orange: return {1, 0.5f, 0};
-    case ScrewColor::SaddleBrown: return {0.42f, 0.22f, 0.1f};
-    case ScrewColor::DarkSlateBlue: return {0.28f, 0.24f, 0.55f};
+    case ScrewColor::SaddleBrown: return {0.38f, 0.23f, 0.08f};
+    case ScrewColor::DarkSlateBlue: return {0.45f, 0.38f, 0.72f};
   }
   return kWhite;
 }

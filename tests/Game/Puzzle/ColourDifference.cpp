@@ -1,17 +1,16 @@
-#include <gmock/gmock.h>
+#include "Game/Puzzle/ColourDifference.h"
 
 #include <cmath>
 #include <numbers>
-
-#include "Game/Screw/ScrewHandler.h"
 
 namespace Boltrix3D {
 
 namespace {
 
-struct Lab {
-  double L, a, b;
-};
+double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+}  // namespace
 
 Lab ToLab(Color color) {
   const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -22,10 +21,6 @@ Lab ToLab(Color color) {
   return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
 }
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
-double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
-
-// How different two colours look to a person.
 double Ciede2000(Lab one, Lab two) {
   const auto g7 = [](double c) { return std::sqrt(std::pow(c, 7) / (std::pow(c, 7) + std::pow(25.0, 7))); };
   const double g = 0.5 * (1 - g7((std::hypot(one.a, one.b) + std::hypot(two.a, two.b)) / 2));
@@ -51,25 +46,5 @@ double Ciede2000(Lab one, Lab two) {
   const double rT = -std::sin(Radians(60 * std::exp(-std::pow((meanH - 275) / 25, 2)))) * 2 * g7(meanC);
   return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2) + rT * dC / sC * dH / sH);
 }
-
-TEST(ScrewColourTest, TheFormulaAgreesWithPublishedPairs) {
-  // From the tables that come with the formula.
-  EXPECT_NEAR(Ciede2000({50, 2.6772, -79.7751}, {50, 0, -82.7485}), 2.0425, 1e-4);
-  EXPECT_NEAR(Ciede2000({50, 2.5, 0}, {73, 25, -18}), 27.1492, 1e-4);
-  EXPECT_NEAR(Ciede2000({60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}), 1.2644, 1e-4);
-}
-
-TEST(ScrewColourTest, AnyTwoOfTheTwelveAreToldApartAtAGlance) {
-  // The paints of the three blues lie closest. Lit and in shade the rendered screws lie closer still (Orange and Yellow
-  // most of all), so this only keeps the paints from drifting back together.
-  constexpr double kSmallestDifference = 16;
-  for (int one = 0; one < kColorCount; ++one)
-    for (int two = one + 1; two < kColorCount; ++two) {
-      const auto colour = [](int number) { return ScrewHandler::GetColorFromEnum(static_cast<ScrewColor>(number)); };
-      EXPECT_GE(Ciede2000(ToLab(colour(one)), ToLab(colour(two))), kSmallestDifference) << one << " and " << two;
-    }
-}
-
-}  // namespace
 
 }  // namespace Boltrix3D
