@@ -9,7 +9,8 @@ namespace Boltrix3D {
 namespace {
 
 constexpr float kCountdownSeconds = 3;
-constexpr float kScriptedSeconds = 0.2f;
+// A script skips the dull part, but reads the farewell for as long as a pop-up under the ad takes to leave.
+constexpr float kScriptedWatchSeconds = 0.1f, kScriptedFarewellSeconds = 0.2f;
 
 }  // namespace
 
@@ -26,11 +27,11 @@ void HouseAdCard::Play(Audience audience, FullScreenAd::Events events) {
 
 Routine HouseAdCard::Run() {
   if (!WaitsForTap()) {
-    co_await Wait::RealSeconds(kScriptedSeconds);
+    co_await Wait::RealSeconds(kScriptedWatchSeconds);
     if (audience_ == Audience::ClosesEarly) co_return OnClick_AdCloseBtn();
     Earn();
-    // As a person reads the farewell before closing; the game meanwhile takes its reward under the ad.
-    if (countdown) co_await Wait::RealSeconds(kScriptedSeconds);
+    // The game meanwhile takes its reward under the ad.
+    if (countdown) co_await Wait::RealSeconds(kScriptedFarewellSeconds);
     co_return OnClick_AdCloseBtn();
   }
   for (float left = kCountdownSeconds; countdown && left > 0; left -= Time::RealDelta()) {
