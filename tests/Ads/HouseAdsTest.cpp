@@ -38,6 +38,8 @@ TEST_F(HouseAdsTest, ARewardedAdPaysOnlyAfterItsCountdown) {
 
   RequestReward();
   driver().Wait(3.5);
+  EXPECT_EQ(rewards_, 1) << "paid while the ad still covers the game, which has its reward ready when the ad lifts";
+  ExpectGameHeld();
   driver().Press("OnClick_AdContinueBtn");
   driver().Wait(1);
   EXPECT_EQ(rewards_, 1);

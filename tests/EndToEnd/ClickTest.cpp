@@ -68,8 +68,8 @@ TEST_F(ClickTest, EveryPressOfEveryButtonIsHeardAsOneClick) {
     }
     for (std::size_t step = 0; step < buttons.size(); ++step) {
       Press(driver(), buttons[step]);
-      // Long enough for a page, a panel, an ad or a scene to be there for the next press.
-      driver().Wait(1.5);
+      // Long enough for a page, a panel, an ad and its reward, or a scene to be there for the next press.
+      driver().Wait(2);
       EXPECT_EQ(ClicksHeard(driver()), 1) << "press " << step << ", " << buttons[step] << ", level " << level;
     }
   }

@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "Ads/AdsManager.h"
+#include "Ads/House/HouseAdStage.h"
 #include "Core/ActionManager.h"
 #include "Core/PlayerData.h"
 #include "Core/SceneNames.h"
@@ -14,6 +15,11 @@ namespace Boltrix3D {
 Driver& GameTest::Launch(const DriverOptions& options) {
   GameTest::TearDown();
   return driver_.emplace(options);
+}
+
+bool GameTest::SeeAdThrough() {
+  const auto adIsUp = [] { return HouseAdStage::Instance->ShownCard() != nullptr; };
+  return driver().WaitUntil(adIsUp, 1) && driver().WaitUntil([&] { return !adIsUp(); }, 5);
 }
 
 void GameTest::StartLevel(int level, const DriverOptions& options) {

@@ -21,6 +21,9 @@ class GameTest : public testing::Test {
   // Starts the game and goes straight to that scene, without sitting through the loading bar.
   void EnterScene(const std::string& scene);
 
+  // Steps until the full-screen ad that was just asked for has come and gone; false if none came.
+  bool SeeAdThrough();
+
   Driver& driver() { return driver_ ? *driver_ : Launch(); }
   static BoardSighting Board() { return SightBoard().value(); }
 

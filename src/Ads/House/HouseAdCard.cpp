@@ -9,7 +9,8 @@ namespace Boltrix3D {
 namespace {
 
 constexpr float kCountdownSeconds = 3;
-constexpr float kScriptedSeconds = 0.2f;
+// A script skips the dull part, but reads the farewell for as long as a pop-up under the ad takes to leave.
+constexpr float kScriptedWatchSeconds = 0.1f, kScriptedFarewellSeconds = 0.2f;
 
 }  // namespace
 
@@ -20,18 +21,17 @@ void HouseAdCard::OnDisable() { Input::SetPointerOnly(false); }
 void HouseAdCard::Play(Audience audience, FullScreenAd::Events events) {
   audience_ = audience;
   events_ = std::move(events);
-  Jobs::Post([opened = events_.opened, reported = openReported_] {
-    opened();
-    *reported = true;
-    reported->notify_all();
-  });
+  Report(events_.opened);
   StartRoutine(Run());
 }
 
 Routine HouseAdCard::Run() {
   if (!WaitsForTap()) {
-    co_await Wait::RealSeconds(kScriptedSeconds);
-    watched_ = audience_ != Audience::ClosesEarly;
+    co_await Wait::RealSeconds(kScriptedWatchSeconds);
+    if (audience_ == Audience::ClosesEarly) co_return OnClick_AdCloseBtn();
+    Earn();
+    // The game meanwhile takes its reward under the ad.
+    if (countdown) co_await Wait::RealSeconds(kScriptedFarewellSeconds);
     co_return OnClick_AdCloseBtn();
   }
   for (float left = kCountdownSeconds; countdown && left > 0; left -= Time::RealDelta()) {
@@ -39,9 +39,15 @@ Routine HouseAdCard::Run() {
     countdownText->SetText(std::to_string(static_cast<int>(std::ceil(left))));
     co_await Wait::NextFrame();
   }
+  Earn();
+}
+
+void HouseAdCard::Earn() {
   watched_ = true;
-  if (countdown) countdown->SetActive(false);
   farewell->SetActive(true);
+  if (!countdown) return;
+  countdown->SetActive(false);
+  Report([earned = events_.rewardEarned] { earned(1, "reward"); });
 }
 
 void HouseAdCard::OnClick_Ad() {
@@ -49,14 +55,18 @@ void HouseAdCard::OnClick_Ad() {
 }
 
 void HouseAdCard::OnClick_AdCloseBtn() {
-  Jobs::Post([events = events_, earned = countdown && watched_, openReported = openReported_] {
-    // Jobs run side by side, and a close that overtook the opening would leave the game paused.
-    openReported->wait(false);
-    if (earned) events.rewardEarned(1, "reward");
-    events.closed();
-  });
+  Report(events_.closed);
   object().SetActive(false);
   object().Destroy();
+}
+
+void HouseAdCard::Report(std::function<void()> report) {
+  Jobs::Post([report = std::move(report), heard = reportsHeard_, turn = reportsMade_++] {
+    for (int before = *heard; before != turn; before = *heard) heard->wait(before);
+    report();
+    ++*heard;
+    heard->notify_all();
+  });
 }
 
 }  // namespace Boltrix3D

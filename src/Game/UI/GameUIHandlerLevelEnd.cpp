@@ -96,6 +96,8 @@ void GameUIHandler::Revive() {
 
 void GameUIHandler::ReviveAfterAd() {
   if (!CanRevive()) return;
+  // The offer has done its part, and leaves under the ad: the ad lifts onto the board that is about to go on.
+  CloseLossPanels();
   earnedRevive_ = StartRoutine(Extension::WaitAndCall(0.5f, [this] {
     if (ScrewHandler::Instance->gameStatus != GameStatus::Lose) return;
     Time::SetScale(1);

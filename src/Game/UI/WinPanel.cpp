@@ -66,10 +66,13 @@ void WinPanel::OnUpdate() {
   MoveIndicator();
 }
 
+Vec3 WinPanel::IndicatorPlace() const {
+  return {multiplierButtons[_currentIndex].rectTransform->object().LocalPosition().x, -70, 0};
+}
+
 void WinPanel::MoveIndicator() {
-  const float x = multiplierButtons[_currentIndex].rectTransform->object().LocalPosition().x;
   const Tween move =
-      Tweens::LocalMove(indicator->object(), {x, -70, 0}, 0.2f).Eased(Ease::Linear).OnComplete([self = Ref(this)] {
+      Tweens::LocalMove(indicator->object(), IndicatorPlace(), 0.2f).Eased(Ease::Linear).OnComplete([self = Ref(this)] {
         self->ShowCurrentSlot();
       });
   if (IndicatorRunsOnRealTime()) move.OnRealTime();
@@ -88,6 +91,11 @@ void WinPanel::OnClick_ClaimBtn() {
 void WinPanel::OnClick_WatchAdClaimBtn() {
   _isMoving = false;
   slotChosen_ = true;
+  // The indicator settles at once on the slot that pays: a move still under way would finish after the ad, and
+  // change the amount on show as the ad lifts.
+  Tween::KillAll(indicator->object());
+  indicator->object().SetLocalPosition(IndicatorPlace());
+  ShowCurrentSlot();
   if (isLogEnable) {
     Log::Info("Stopped on Multiplier Index: {}", _currentIndex);
     Log::Info("Selected Multiplier: {}", Multiplier());
@@ -97,6 +105,11 @@ void WinPanel::OnClick_WatchAdClaimBtn() {
 }
 
 void WinPanel::GiveWatchAdReward() {
+  // The claims leave under the ad, which then lifts onto the amount that it has won rather than onto the offer again.
+  if (!paid_) {
+    HideClaims();
+    rewardText->SetText(AsGain(Multiplier() * DEFAULT_COIN_VALUE));
+  }
   StartRoutine(Extension::WaitAndCall(0.5f, [this] {
     const int coins = Multiplier() * DEFAULT_COIN_VALUE;
     if (Pay(coins) && isLogEnable) Log::Info("Rewarded {} coins with {}x multiplier", coins, Multiplier());
@@ -105,8 +118,7 @@ void WinPanel::GiveWatchAdReward() {
 
 bool WinPanel::Pay(int coins) {
   if (std::exchange(paid_, true)) return false;
-  claimBtn->object().SetActive(false);
-  watchAdClaimBtn->object().SetActive(false);
+  HideClaims();
   rewardText->SetText(AsGain(coins));
   Tweens::PunchScale(rewardText->object(), Vec3(0.4f), 0.4f, 5, 0.3f);
   paidMark->SetActive(true);
@@ -117,6 +129,11 @@ bool WinPanel::Pay(int coins) {
   OnPaid();
   StartRoutine(RestartGameToLoadNextLevel());
   return true;
+}
+
+void WinPanel::HideClaims() const {
+  claimBtn->object().SetActive(false);
+  watchAdClaimBtn->object().SetActive(false);
 }
 
 Routine WinPanel::RestartGameToLoadNextLevel() {

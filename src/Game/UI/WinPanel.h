@@ -54,9 +54,11 @@ class WinPanel : public Component {
   void OnUpdate() override;
 
   Routine StartIndicatorAndPulse();
+  Vec3 IndicatorPlace() const;  // over the current slot
   void MoveIndicator();
   void ShowCurrentSlot();
   int Multiplier() const { return multiplierButtons[_currentIndex].multiplierValue; }
+  void HideClaims() const;
   // False if the win was paid before.
   bool Pay(int coins);
   Routine RestartGameToLoadNextLevel();

@@ -3,7 +3,9 @@
 #include "Ads/AdsManager.h"
 #include "Ads/House/HouseAdStage.h"
 #include "Core/ActionManager.h"
+#include "Core/UI/PopupExit.h"
 #include "Engine/Runtime/Screen.h"
+#include "Engine/Runtime/Time.h"
 #include "Game/Bucket/BucketHandler.h"
 #include "Game/Hint/Magnet.h"
 #include "Game/Hub/HubTest.h"
@@ -233,18 +235,23 @@ TEST_F(HintTest, TheEndOfAPayingAdLeadsStraightToTheHint) {
   Press(kMagnet);
   Press("OnClickPurchaseBucketWithAdButton");
   ASSERT_TRUE(driver().WaitUntil([] { return HouseAdStage::Instance->ShownCard() != nullptr; }, 1));
-  ASSERT_TRUE(driver().WaitUntil([] { return HouseAdStage::Instance->ShownCard() == nullptr; }, 3));
 
-  // Between the ad and the hint, neither the overlay that stood before the ad nor the offer is seen again, but for the
-  // frame that the reward takes to arrive.
-  int framesWithOffer = 0;
+  // The offer closes under the ad, soon enough for its exit to play out unseen there.
+  const Ref<Object> offer = GameUIHandler::instance->addBucketPanel;
+  float secondsClosedUnderTheAd = 0;
+  for (int frame = 0; frame < 120 && HouseAdStage::Instance->ShownCard(); ++frame) {
+    driver().Step();
+    if (HouseAdStage::Instance->ShownCard() && !offer->IsActive()) secondsClosedUnderTheAd += Time::RealDelta();
+  }
+  EXPECT_GE(secondsClosedUnderTheAd, PopupExit::kSeconds);
+
+  // Between the ad and the hint, neither the overlay that stood before the ad nor the offer is seen again.
   for (int frame = 0; frame < 60 && Stock(HintType::MagnetHint) == 0; ++frame) {
     EXPECT_FALSE(AdsManager::instance->adsLoading->IsActive()) << frame;
-    framesWithOffer += GameUIHandler::instance->addBucketPanel->IsActive();
+    EXPECT_FALSE(offer->IsActive()) << frame;
     driver().Step();
   }
   EXPECT_EQ(Stock(HintType::MagnetHint), 1);
-  EXPECT_LE(framesWithOffer, 1);
 }
 
 TEST_F(HintTest, AfterAnyMixOfHintsAndRevivesTheLevelCanBeWon) {

@@ -1,7 +1,9 @@
 #include "Ads/AdsManager.h"
 #include "Core/ActionManager.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Scene/World.h"
 #include "Game/Hub/HubTest.h"
+#include "Game/UI/GameUIHandler.h"
 #include "Game/UI/GameWinPanel.h"
 #include "Platform/Analytics.h"
 
@@ -46,17 +48,38 @@ TEST_F(LevelEndTest, TheAdPaysWhatTheIndicatorStoppedOn) {
 }
 
 TEST_F(LevelEndTest, AWinPaysOnceAndThePlainClaimOutlastsAFailedAd) {
-  for (const Ads ads : {Ads::Pay, Ads::Skipped, Ads::Offline}) {
+  for (const Ads ads : {Ads::Skipped, Ads::Offline}) {
     Play(7, ads);
     Win();
     Press("OnClick_WatchAdClaimBtn");
-    // With a watched ad, this is within the half second before its reward.
     driver().Wait(0.2);
     ASSERT_TRUE(driver().WaitUntil([] { return SceneTakesInput() && CanPress("OnClick_ClaimBtn"); }));
-    driver().Press("OnClick_ClaimBtn");
+    Mash("OnClick_ClaimBtn", 2);
     driver().Wait(2);
     EXPECT_EQ(Coins(), 315);
   }
+}
+
+TEST_F(LevelEndTest, APayingAdLiftsOntoItsRewardWithNoClaimOfferedAgain) {
+  Play(7);
+  Win();
+  // Pressed while the indicator is on its way from one slot to the next.
+  GameWinPanel& panel = *Ref(World::Root().GetInChildren<GameWinPanel>());
+  const auto isBetweenSlots = [&panel] {
+    return std::ranges::none_of(panel.multiplierButtons, [&panel](const WinPanel::MultiplierObj& slot) {
+      return std::abs(slot.rectTransform->object().LocalPosition().x - panel.indicator->object().LocalPosition().x) < 1;
+    });
+  };
+  ASSERT_TRUE(driver().WaitUntil([&] { return IsShown("+30") && isBetweenSlots(); }, 3));
+  panel.OnClick_WatchAdClaimBtn();
+  const std::string amount = panel.coinMultiplierText->Text();
+  ASSERT_TRUE(SeeAdThrough());
+  for (int frame = 0; Coins() == 300 && frame < 120; ++frame) {
+    EXPECT_FALSE(CanPress("OnClick_ClaimBtn") || CanPress("OnClick_WatchAdClaimBtn")) << frame;
+    EXPECT_TRUE(IsShown(amount)) << frame;
+    driver().Step();
+  }
+  EXPECT_EQ(Coins(), 300 + std::stoi(amount.substr(1)));
 }
 
 TEST_F(LevelEndTest, AStoryLevelFollowsEveryFifthLevelWhileThereAreAny) {
@@ -171,16 +194,22 @@ TEST_F(LevelEndTest, EitherPanelRevivesForAnAdOnlyIfThatIsWatched) {
     }
 }
 
-TEST_F(LevelEndTest, AnEarnedReviveIsNeitherChargedForNorLostByClosingThePanel) {
-  Play(8);
-  Lose();
-  driver().Wait(0.5);
-  ActionManager::OnReviveAdWatched.Raise();
-  driver().Press("OnClick_ReviveUsingCoinBtn");
-  driver().Press("CloseBtn");
-  driver().Wait(2);
-  ExpectRevived();
-  EXPECT_EQ(Coins(), 300);
+TEST_F(LevelEndTest, APayingAdLiftsOntoTheRevivalWithNoOfferLeftToPress) {
+  for (const bool declineFirst : {false, true}) {
+    Play(8);
+    Lose();
+    if (declineFirst) Press("CloseBtn");
+    driver().Press("OnClick_ReviveBtn");
+    ASSERT_TRUE(SeeAdThrough());
+    const GameUIHandler& hub = *GameUIHandler::instance;
+    for (int frame = 0; Board().status == GameStatus::Lose && frame < 120; ++frame) {
+      EXPECT_FALSE(hub.revivePanel->IsActive() || hub.losePanel->IsActive()) << frame;
+      driver().Step();
+    }
+    driver().Wait(2);
+    ExpectRevived();
+    EXPECT_EQ(Coins(), 300);
+  }
 }
 
 TEST_F(LevelEndTest, ALostLevelCanBePlayedAgainOrLeft) {
