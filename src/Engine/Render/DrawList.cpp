@@ -27,6 +27,14 @@ void DrawList::Build(const Painting& painting) {
   placements.clear();
   quadBatches.clear();
   vertices.clear();
+  // A view shows no more than the painting holds, so with room for all that the painting has room for, a view that
+  // shows more than ever before allocates nothing: only the painting's own growth does.
+  passes.reserve(painting.views.capacity());
+  meshBatches.reserve(painting.meshes.capacity());
+  quadBatches.reserve(painting.shapes.capacity());
+  vertices.reserve(painting.vertices.capacity());
+  meshes_.reserve(painting.meshes.capacity());
+  shapes_.reserve(painting.shapes.capacity());
 
   for (const View& view : painting.views)
     passes.insert(
