@@ -23,6 +23,13 @@ TEST_P(MonkeyTest, BreaksNothingInAStoryLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3));
 
+// This run makes for the story's play button just as a tab press slides the home page, and the button with it, away.
+TEST_F(GameTest, MonkeyGetsOnWhenTheButtonItMakesForSlidesAway) {
+  constexpr int kSeed = 12;
+  Launch({.seed = kSeed});
+  Monkey(driver(), kSeed).Play(3400);
+}
+
 }  // namespace
 
 }  // namespace Boltrix3D
