@@ -59,9 +59,8 @@ void Painter::Visit(const Object& object, PaintState state) {
 // the one that takes its place. Elsewhere it keeps its place among its siblings.
 void Painter::VisitChildren(const Object& object, const PaintState& state) {
   const std::span<const std::unique_ptr<Object>> children = object.Children();
-  const auto cover = std::ranges::find_if(children, [](const auto& child) {
-    return child->IsActiveSelf() && CanLeave(*child);
-  });
+  const auto cover =
+      std::ranges::find_if(children, [](const auto& child) { return child->IsActiveSelf() && CanLeave(*child); });
   for (auto child = children.begin(); child != children.end(); ++child) {
     if (child == cover)
       for (auto later = cover + 1; later != children.end(); ++later)
