@@ -30,6 +30,13 @@ TEST_F(GameTest, MonkeyGetsOnWhenTheButtonItMakesForSlidesAway) {
   Monkey(driver(), kSeed).Play(3400);
 }
 
+// This run leaves no screw under the first lesson's circle, and then taps only screws.
+TEST_F(GameTest, MonkeyFollowsALessonWhoseScrewIsGone) {
+  constexpr int kSeed = 209;
+  Launch({.seed = kSeed});
+  Monkey(driver(), kSeed).Play(7400);
+}
+
 }  // namespace
 
 }  // namespace Boltrix3D
