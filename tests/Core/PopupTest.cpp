@@ -90,6 +90,19 @@ TEST_F(PopupTest, OnceClosedItLetsTapsThroughAtOnceAndIsGoneWithinAMomentOfRealT
   }
 }
 
+TEST_F(PopupTest, OneThatLeavesAsAnotherOpensLiesBeneathIt) {
+  // Built later, so drawn above the first one while both show. Its middle is green, where the other's is cream.
+  const Popup older(*canvas, "Older", "Title", {860, 1100});
+  Wash(older.card, Color::Hex(0x00ff00), Color::Hex(0x00ff00), At(0, 0, 400, 400));
+  older.root.SetActive(true);
+  driver().Wait(1);
+
+  older.root.SetActive(false);
+  root->SetActive(true);
+  driver().Step();
+  EXPECT_GT(PixelAt(kCardCentre) >> 16, 200u) << "the leaving pop-up covers the new one";
+}
+
 TEST_F(PopupTest, ReopenedWhileLeavingItStandsAtFullSize) {
   root->SetActive(true);
   driver().Wait(1);

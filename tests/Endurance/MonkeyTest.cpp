@@ -23,6 +23,20 @@ TEST_P(MonkeyTest, BreaksNothingInAStoryLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3));
 
+// This run makes for the story's play button just as a tab press slides the home page, and the button with it, away.
+TEST_F(GameTest, MonkeyGetsOnWhenTheButtonItMakesForSlidesAway) {
+  constexpr int kSeed = 12;
+  Launch({.seed = kSeed});
+  Monkey(driver(), kSeed).Play(3400);
+}
+
+// This run leaves no screw under the first lesson's circle, and then taps only screws.
+TEST_F(GameTest, MonkeyFollowsALessonWhoseScrewIsGone) {
+  constexpr int kSeed = 209;
+  Launch({.seed = kSeed});
+  Monkey(driver(), kSeed).Play(7400);
+}
+
 }  // namespace
 
 }  // namespace Boltrix3D

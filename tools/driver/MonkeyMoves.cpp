@@ -91,9 +91,13 @@ void Monkey::PressButtons() {
 
 // Makes for a level and stays in it: pressing at random alone would hardly ever see one end.
 void Monkey::GetOn() {
+  // A lesson of the first level holds the model still until its circle is pressed, wherever the screws have gone.
+  if (const std::optional<ButtonSighting> lesson = SightButton("TutorialCircle")) return Tap(lesson->centre);
   if (CanPress("OnClick_PauseBtn")) return TapScrew();
+  // A tap where the button is now, not a press that waits for it to rest: a page may be sliding it away, and a
+  // finger that misses is no fault of the game.
   for (const char* play : {"OnClick_PlayBtn", "PlayStoryLevelClicked"})
-    if (CanPress(play)) return driver_.Press(play);
+    if (const std::optional<ButtonSighting> button = SightButton(play)) return Tap(button->centre);
   PressButtons();
 }
 

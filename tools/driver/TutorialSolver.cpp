@@ -26,6 +26,8 @@ void FollowLesson(Driver& driver) {
 
 void FollowTutorial(Driver& driver) {
   if (PlayerData::CurrentLevel.Get() != 1) return;
+  // A press of Save made just before closes the language panel only on the next frame.
+  driver.Step();
   while (driver.WaitUntil([] { return CanPress(kSave) || CanPress(kCircle); }, kPatience)) {
     if (CanPress(kSave)) {
       driver.Press(kSave);

@@ -18,6 +18,7 @@ class PopupExit : public Component {
   void OnEnable() override;
   void OnDisable() override;
   bool IsLeaving() const override { return exit_.IsPlaying(); }
+  bool CanLeave() const override { return true; }
   void AdjustPaint(PaintState& state) const override { state.alpha *= alpha_; }
 
   // A pop-up rests at full size, whatever was growing it when it closed.

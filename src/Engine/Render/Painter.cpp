@@ -39,6 +39,10 @@ bool Painter::IsLeaving(const Object& object) {
   });
 }
 
+bool Painter::CanLeave(const Object& object) {
+  return std::ranges::any_of(object.Components(), [](const auto& component) { return component->CanLeave(); });
+}
+
 void Painter::Visit(const Object& object, PaintState state) {
   for (const auto& component : object.Components())
     if (IsShown(*component, state)) component->AdjustPaint(state);
@@ -48,15 +52,30 @@ void Painter::Visit(const Object& object, PaintState state) {
   state_ = state;
   for (const auto& component : object.Components())
     if (IsShown(*component, state)) Errors::Guard([&] { component->Paint(*this); });
-  for (const auto& child : object.Children()) {
-    if (child->IsActiveSelf()) {
-      Visit(*child, state);
-    } else if (IsLeaving(*child)) {
-      PaintState afterimage = state;
-      afterimage.afterimage = true;
-      Visit(*child, afterimage);
+  VisitChildren(object, state);
+}
+
+// What leaves lies beneath the first sibling on show that can leave too, so that a pop-up on its way out never covers
+// the one that takes its place. Elsewhere it keeps its place among its siblings.
+void Painter::VisitChildren(const Object& object, const PaintState& state) {
+  const std::span<const std::unique_ptr<Object>> children = object.Children();
+  const auto cover =
+      std::ranges::find_if(children, [](const auto& child) { return child->IsActiveSelf() && CanLeave(*child); });
+  for (auto child = children.begin(); child != children.end(); ++child) {
+    if (child == cover)
+      for (auto later = cover + 1; later != children.end(); ++later)
+        if (!(*later)->IsActiveSelf() && IsLeaving(**later)) VisitAfterimage(**later, state);
+    if ((*child)->IsActiveSelf()) {
+      Visit(**child, state);
+    } else if (child < cover && IsLeaving(**child)) {
+      VisitAfterimage(**child, state);
     }
   }
+}
+
+void Painter::VisitAfterimage(const Object& object, PaintState state) {
+  state.afterimage = true;
+  Visit(object, state);
 }
 
 void Painter::AddMesh(const Mesh& mesh, Shader shader, Color tint) {

@@ -34,7 +34,10 @@ class Painter {
  private:
   static bool IsShown(const Component& component, const PaintState& state);
   static bool IsLeaving(const Object& object);
+  static bool CanLeave(const Object& object);
   void Visit(const Object& object, PaintState state);
+  void VisitChildren(const Object& object, const PaintState& state);
+  void VisitAfterimage(const Object& object, PaintState state);
 
   Painting painting_;
   const Object* object_ = nullptr;

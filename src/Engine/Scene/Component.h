@@ -51,6 +51,8 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
 
   // Keeps its switched-off object drawn for a moment, with this component's AdjustPaint, though nothing runs there.
   virtual bool IsLeaving() const { return false; }
+  // Whether it can leave that way at all. While it shows, what leaves among its siblings is drawn beneath it.
+  virtual bool CanLeave() const { return false; }
   // Changes how the object and everything below it is drawn.
   virtual void AdjustPaint(PaintState& /*state*/) const {}
   virtual void Paint(Painter& /*painter*/) {}

@@ -50,6 +50,13 @@ TEST_F(TutorialTest, ANewPlayerChoosesALanguageLearnsWinsAndGoesOn) {
   EXPECT_FALSE(CanPress("SaveLanguageSelection"));
 }
 
+TEST_F(TutorialTest, TheSolverTakesOverRightAfterTheLanguageIsSaved) {
+  ArriveAsNewPlayer();
+  // The panel stays up for a frame after this press, and the solver must not press it again.
+  Press("SaveLanguageSelection");
+  EXPECT_EQ(Solve(driver()), GameStatus::Win);
+}
+
 TEST_F(TutorialTest, EveryLessonHasSomethingToShowWhateverTheSeed) {
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
