@@ -34,8 +34,11 @@ void ModelFraming::Fit() {
   const Rect area = stage->WorldRect();
   const Vec2 centre = area.Centre();
   float radius = glm::min(area.Size().x, area.Size().y) / 2;
+  // A control that the scene has switched off, as the display ad is where the configuration leaves it out, takes no
+  // room: the model would be drawn smaller for nothing.
   for (const Ref<UIRect>& control : controls)
-    if (control) radius = glm::min(radius, DistanceFrom(centre, Footprint(*control)));
+    if (control && control->object().IsActiveSelf())
+      radius = glm::min(radius, DistanceFrom(centre, Footprint(*control)));
   if (!(radius > 0)) return;
 
   // The model's radius, seen by the model's camera at its default size, spans `radius` of the interface's view; and

@@ -12,7 +12,8 @@ class ModelFraming : public Component {
   Ref<BlockRotationController> rotation;  // its camera, and the default zoom
   Ref<Camera> interfaceCamera;            // the one that the stage's rectangle is seen by
   Ref<UIRect> stage;
-  std::vector<Ref<UIRect>> controls;  // with their touch margins, for a tap there would not reach the model
+  std::vector<Ref<UIRect>> controls;  // with their touch margins, for a tap there would not reach the model; those
+                                      // switched off when the level starts take no room
   float modelRadius = 1;              // no turn takes the model further from its centre, in world units
 
  private:

@@ -65,10 +65,22 @@ TEST_F(ModelFramingTest, ATallScreenDrawsTheModelNearlyAsTallAsTheUsualOne) {
   }
 }
 
+constexpr const char* kDisplayAdOn = R"({"extra": {"app_ImmersiveShowStatus": 1}})";
+
+// The display ad's corner takes room from the model only where the configuration shows the ad.
+TEST_F(ModelFramingTest, TheDisplayAdTakesRoomOnlyWhereItIsShown) {
+  StartLevel(13);
+  const float withoutAd = ScrewsHeight();
+  Launch().Configure(kDisplayAdOn);
+  EnterLevel(13);
+  EXPECT_GT(withoutAd, 1.05f * ScrewsHeight());
+}
+
 TEST_F(ModelFramingTest, TheModelTurnedAnyWayKeepsClearOfTheBoardTheControlsAndTheEdges) {
   for (const PixelSize size : {PixelSize{540, 960}, {450, 1050}, {480, 1040}, {720, 960}}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
-    StartLevel(13, {.size = size});
+    Launch({.size = size}).Configure(kDisplayAdOn);
+    EnterLevel(13);
     const Circle reach = ModelReach();
     EXPECT_GE(reach.centre.x - reach.radius, 0);
     EXPECT_LE(reach.centre.x + reach.radius, size.width);
