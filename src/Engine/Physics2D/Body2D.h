@@ -11,7 +11,7 @@ inline b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromBox2D(b2Vec2 v) { return {v.x, v.y}; }
 
 // Box2D's side of one running collider, kept in step with the components.
-class Body2D {
+class Body2D final {
  public:
   Body2D(Collider2D& collider, b2Body& ground, std::uint64_t serial)
       : collider_(collider), ground_(ground), serial_(serial) {}
