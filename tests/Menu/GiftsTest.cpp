@@ -1,4 +1,7 @@
+#include "Core/UI/Entrances/PopupAnimator_Advanced.h"
+#include "Engine/Runtime/Time.h"
 #include "Menu/DailyGiftTreasure/DailyGiftboxPanel.h"
+#include "Menu/DailyGiftTreasure/DailyGiftboxPanel_Small.h"
 #include "Menu/DailyGiftTreasure/EndlessTreasurePanel.h"
 #include "Menu/MenuTest.h"
 
@@ -96,6 +99,20 @@ TEST_F(GiftsTest, AFreeGiftPaysOnceHoweverOftenItIsTappedUpToTheLimit) {
   }
   EXPECT_TRUE(IsShown("3/3"));
   EXPECT_FALSE(CanPress(kWatch));
+}
+
+TEST_F(GiftsTest, AFreeGiftsClaimIsWholeBeforeTheGameRunsAgainAfterItsAd) {
+  EnterMenu();
+  Press(kOpenGift);
+  driver().Press(kWatch);
+  ASSERT_TRUE(SeeAdThrough());
+  // The ad has gone, and the game's clock still stands while it resumes.
+  ASSERT_EQ(Time::Scale(), 0);
+  while (Time::Scale() == 0) driver().Step();
+  const auto& entrance = *Ref(Find<DailyGiftboxPanel_Small>().claimPanel->GetInChildren<PopupAnimator_Advanced>());
+  ASSERT_FALSE(entrance.childContents.empty());
+  for (const Ref<UIRect>& part : entrance.childContents)
+    EXPECT_NEAR(part->object().LocalScale().x, 1, 0.01) << part->object().name;
 }
 
 TEST_F(GiftsTest, TheEndlessTrackPaysOnCollectingAndWrapsOnConfirming) {

@@ -53,10 +53,16 @@ void DailyRewardPanel::OnEnable() {
 
 void DailyRewardPanel::Give2XReward() {
   SetClaimable(false);
-  StartRoutine(Extension::WaitAndCall(kPauseAfterAd, [this] { CollectReward(2); }));
+  doubling_ = true;
+  // The offer has done its part and leaves under the ad, which then lifts onto the menu rather than onto the offer.
+  ActionManager::DisableMenuPanelAction.Raise(MenuPanels::DailyRewardPanel);
+  doubleClaimRunner->StartRoutine(Extension::WaitAndCall(kPauseAfterAd, [self = Ref(*this)] {
+    if (self) self->CollectReward(2);
+  }));
 }
 
 void DailyRewardPanel::CollectReward(int multiplier) {
+  doubling_ = false;
   const int day = streak_.currentDay;
   if (streak_.IsClaimed(day)) return;
   Pay(dailyRewards.at(day), multiplier);
@@ -73,7 +79,8 @@ void DailyRewardPanel::SetClaimable(bool claimable) const {
 
 void DailyRewardPanel::Refresh() const {
   const bool claimed = streak_.IsClaimed(streak_.currentDay);
-  SetClaimable(!claimed);
+  // Opened again before a doubled claim has arrived, the panel offers no plain claim that would take its place.
+  SetClaimable(!claimed && !doubling_);
   for (const Ref<Button>& button : {collectBtn, collect2xButton})
     TintAll(button->object(), claimed ? claimedColor : kWhite);
   for (int day = 0; day < std::ssize(dailyBonusDayViews); ++day) {

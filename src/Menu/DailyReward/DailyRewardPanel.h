@@ -15,6 +15,8 @@ class DailyRewardPanel : public Component {
   Ref<RewardRow> successPanelMiddleRewardImageContainer;
   Color claimedColor;  // of the buttons
   std::vector<DailyReward> dailyRewards;
+  // Outlives the panel, which leaves under the ad, and pays the doubled claim once the ad has gone.
+  Ref<Component> doubleClaimRunner;
 
   void OnCollect();
   void OnCollect2x();
@@ -29,6 +31,7 @@ class DailyRewardPanel : public Component {
   void Refresh() const;
 
   LoginStreak streak_;
+  bool doubling_ = false;  // an ad has paid, and the doubled claim is on its way
 };
 
 }  // namespace Boltrix3D

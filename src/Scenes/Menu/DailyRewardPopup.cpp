@@ -65,6 +65,7 @@ void BuildDailyRewardPanel(Object& canvas, MenuUIHandler& hub) {
   hub.dailyRewardsPanel = popup.root;
   auto& panel = popup.root.Add<DailyRewardPanel>();
   panel.dailyRewards = DailyReward::LoadTable();
+  panel.doubleClaimRunner = hub;
   DailyBlurb(popup.card, "Daily_blurb", [&panel] { return !panel.collectBtn->interactable; });
 
   Object& grid = Group(popup.card, "Days", FromTop(0, 385, 0, 0));

@@ -1,3 +1,4 @@
+#include "Core/UI/Entrances/PopupAnimator_Advanced.h"
 #include "Menu/DailyGiftTreasure/DailyGiftboxPanel_Small.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
@@ -45,7 +46,10 @@ void BuildClaimPopup(Object& canvas, DailyGiftboxPanel_Small& gift) {
   gift.claimRewardAmount = gift.claimImage->object().GetInChildren<Label>();
   gift.claimAdClicked = claim.button;
   gift.claimPanel = claim.root;
+  // The claim opens under the ad that won it. The card grows on real time, as its contents must, to be whole when the
+  // ad lifts.
   claim.root.Add<PopIn>(0.0f);
+  claim.card.Require<PopupAnimator_Advanced>().onRealTime = true;
 }
 
 }  // namespace

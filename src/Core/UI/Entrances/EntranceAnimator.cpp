@@ -63,13 +63,20 @@ void EntranceAnimator::Enter(const Part& part, float seconds, Ease scaleEase) {
   if (part.group) together.With(Tweens::Fade(*part.group, 1, seconds).Eased(fadeEase));
 }
 
-Tween EntranceAnimator::Sequence() { return tweens_.emplace_back(Tween::Sequence(*this)); }
+Tween EntranceAnimator::Sequence() {
+  const Tween sequence = tweens_.emplace_back(Tween::Sequence(*this));
+  return onRealTime ? sequence.OnRealTime() : sequence;
+}
+
+Wait EntranceAnimator::Pause(float seconds, bool realTime) const {
+  return realTime || onRealTime ? Wait::RealSeconds(seconds) : Wait::Seconds(seconds);
+}
 
 Routine EntranceAnimator::OneByOne(Pace pace, Motion motion) {
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     motion(parts_[i]);
     if (pace.gap <= 0) continue;
-    const Wait gap = pace.gapOnRealTime ? Wait::RealSeconds(pace.gap) : Wait::Seconds(pace.gap);
+    const Wait gap = Pause(pace.gap, pace.gapOnRealTime);
     co_await gap;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Wait.h"
 #include "Engine/Render/AlphaGroup.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/UIRect.h"
@@ -18,6 +19,9 @@ class EntranceAnimator : public Component {
   Vec3 rotationFrom{0};
   float fadeFrom = 0;
   Ease positionEase = Ease::OutQuad, rotationEase = Ease::OutElastic, fadeEase = Ease::Linear;
+  // For a pop-up that opens under a full-screen ad, which holds the game's clock: on real time, its entrance is over by
+  // the time the ad lifts, rather than standing half-grown until the game runs again.
+  bool onRealTime = false;
 
   // Ends the entrance with every part at rest.
   void ResetAnimations();
@@ -51,6 +55,8 @@ class EntranceAnimator : public Component {
   void Enter(const Part& part, float seconds, Ease scaleEase);
   // A sequence that ends with the entrance. A button on the part cannot cut it short with tweens of its own.
   Tween Sequence();
+  // Game time, unless this wait or the whole entrance runs on real time.
+  Wait Pause(float seconds, bool realTime = false) const;
 
   Routine OneByOne(Pace pace, Motion motion);
   // Each part after its own delay, on real time.

@@ -26,7 +26,8 @@ void GridListAnimator::AnimateList() {
 }
 
 Routine GridListAnimator::Play() {
-  co_await Wait::Seconds(0.1f);
+  const Wait settle = Pause(0.1f);
+  co_await settle;
   Displace(Vec3(spawnScaleFrom), -positionOffset);
   const Motion enter = [this](const Part& part) { Enter(part, spawnAnimationDuration, spawnEase); };
   Pace pace;

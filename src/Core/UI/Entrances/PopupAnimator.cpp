@@ -9,7 +9,8 @@ void PopupAnimator::ShowPopup() {
 }
 
 Routine PopupAnimator::Play() {
-  co_await Wait::Seconds(childDelay);
+  const Wait first = Pause(childDelay);
+  co_await first;
   StartRoutine(OneByOne({childDelay}, [this](const Part& part) { Enter(part, animationDuration, Ease::OutBack); }));
 }
 
