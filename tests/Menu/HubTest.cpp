@@ -147,9 +147,11 @@ TEST_F(HubTest, EveryPageAndPanelAsAPlayerOpensItCanBeRead) {
                                                        {"OnClick_OpenEndlessTreasureBtn"},
                                                        {"OnClick_OpenEndlessTreasureBtn", "OnClick_CollectButton"},
                                                        {"OnClick_PiggyBankBtn"}};
-  // A day of its own for each language, with every daily reward to take again.
+  // A day of its own for each language, with every daily reward to take again. A copy of the languages, since each
+  // restart replaces the list that the game keeps.
   unsigned day = 1;
-  for (const std::string& locale : Localization::Locales()) {
+  const std::vector<std::string> locales = Localization::Locales();
+  for (const std::string& locale : locales) {
     ++day;
     for (const std::vector<const char*>& road : roads) {
       RestartInMenuAt(At(2027, 1, day));
