@@ -25,19 +25,34 @@ void TutorialManager::ShowNextStep() {
 
   Object& instruction = instructionPanel->object();
   instruction.SetPosition({Vec2(step.instructionPos), 0});
-  instruction.SetLocalScale(0.6f);
-  Tweens::Scale(instruction, 1, 0.3f).Eased(Ease::OutBack);
   instructionText->SetText(step.InstructionText);
 
   Object& circle = tutorialButton->object();
   circle.SetPosition({Vec2(step.clickButtonPos), 0});
   circle.SetLocalScale(step.CircleScale);
+
+  KeepInstructionOffCircle();
+  instruction.SetLocalScale(0.6f);
+  Tweens::Scale(instruction, 1, 0.3f).Eased(Ease::OutBack);
   circle.GetOrAdd<OnClickUpListener>().OnPointerUpAction = [self = Ref(this), step] {
     step.CircleClicked();
     self->ShowNextStep();
   };
   hand->SetLocalRotation(FromEuler(step.HandRotation));
   step.Execute();
+}
+
+// The card hangs low from its point, which keeps the boxes above it in sight. Where the circle reaches up into it, as
+// the wide one of the rotation lesson does, it turns over about its point and stands above it: a card over the circle
+// hides what the player is told to touch.
+void TutorialManager::KeepInstructionOffCircle() {
+  Object& instruction = instructionPanel->object();
+  instruction.SetLocalScale(1);
+  const Rect card = instructionPanel->WorldRect(), circle = spotlight->WorldRect();
+  const Vec2 nearest = glm::clamp(circle.Centre(), card.min, card.max);
+  if (glm::distance(nearest, circle.Centre()) >= circle.Size().x / 2) return;
+  const float point = instruction.Position().y;
+  instruction.SetPosition(instruction.Position() + 2 * (point - card.Centre().y) * kUp);
 }
 
 void TutorialManager::OnLateUpdate() {

@@ -15,6 +15,7 @@ class TutorialManager : public Component {
  public:
   Ref<Object> tutorialCanvas;  // carries an AlphaGroup
   Ref<Button> tutorialButton;  // the circle
+  Ref<UIRect> spotlight;       // the circle's picture, whose round window and rim reach its edges
   Ref<UIRect> instructionPanel;
   Ref<Label> instructionText;
   Ref<Object> hand;  // its origin is the fingertip, and its first child acts out the gesture
@@ -27,6 +28,7 @@ class TutorialManager : public Component {
   void OnLateUpdate() override;
 
   void ShowNextStep();
+  void KeepInstructionOffCircle();
   void EndTutorial();
   void PlayGesture(TutorialAnimationName name);
 

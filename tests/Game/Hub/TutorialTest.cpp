@@ -1,9 +1,68 @@
+#include <ranges>
+
+#include <fmt/core.h>
+
+#include "Engine/Localization/Localization.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/Canvas.h"
+#include "Game/Bucket/Bucket.h"
+#include "Game/Bucket/BucketHandler.h"
 #include "Game/Hub/HubTest.h"
+#include "Game/Tutorial/TutorialManager.h"
+#include "Game/UI/GameUIHandler.h"
 #include "driver/Solver.h"
 
 namespace Boltrix3D {
 
 namespace {
+
+// What the lesson's card hides that the player must see, in the overlay's canvas: the screen's edges, the circle, the
+// hand, and the boxes when the lesson speaks of them.
+std::vector<std::string> WhatTheCardHides(bool speaksOfBoxes) {
+  const TutorialManager& tutorial = *GameUIHandler::instance->tutorialManagerRef;
+  const Canvas& canvas = *tutorial.instructionPanel->object().GetInParents<Canvas>();
+  const Rect card = tutorial.instructionPanel->WorldRect();
+  std::vector<std::string> faults;
+
+  const Rect screen = canvas.object().Require<UIRect>().WorldRect();
+  if (card.Intersection(screen).Size() != card.Size()) faults.push_back("the screen's edge");
+
+  const Rect spotlight = tutorial.spotlight->WorldRect();
+  const Vec2 nearest = glm::clamp(spotlight.Centre(), card.min, card.max);
+  if (glm::distance(nearest, spotlight.Centre()) < spotlight.Size().x / 2) faults.push_back("the circle");
+
+  if (card.Overlaps(tutorial.hand->FirstChild()->Require<UIRect>().WorldRect())) faults.push_back("the hand");
+
+  if (speaksOfBoxes)
+    for (const Ref<Bucket>& box : ScrewHandler::Instance->bucketHandlerRef->currentActiveBuckets) {
+      const SpriteRenderer& picture = box->bucketModel->Require<SpriteRenderer>();
+      const Camera& camera = *ScrewHandler::Instance->_camera;
+      const Rect local = picture.LocalRect();
+      const auto onCanvas = [&](Vec2 corner) {
+        return Vec2(canvas.ScreenToWorld(camera.WorldToScreen(picture.object().ToWorld({corner, 0}))));
+      };
+      if (card.Overlaps(Rect{onCanvas(local.min), onCanvas(local.min)}.Including(onCanvas(local.max))))
+        faults.push_back(fmt::format("box {}", box->object().name));
+    }
+  return faults;
+}
+
+// The shortest line of the lesson's card over its longest: low when a word is left alone on a line.
+float EvennessOfLines() {
+  const TextLayout& layout = GameUIHandler::instance->tutorialManagerRef->instructionText->CurrentLayout();
+  std::vector<Rect> glyphs;
+  for (const PlacedGlyph& glyph : layout.glyphs) glyphs.push_back(glyph.quad);
+  std::ranges::sort(glyphs, std::greater{}, [](const Rect& glyph) { return glyph.Centre().y; });
+  std::vector<Rect> lines;
+  for (const Rect& glyph : glyphs)
+    if (lines.empty() || lines.back().Centre().y - glyph.Centre().y > layout.fontSize / 2)
+      lines.push_back(glyph);
+    else
+      lines.back() = lines.back().Including(glyph.min).Including(glyph.max);
+  const auto [shortest, longest] = std::ranges::minmax(lines | std::views::transform(&Rect::Size) |
+                                                       std::views::transform([](Vec2 size) { return size.x; }));
+  return shortest / longest;
+}
 
 class TutorialTest : public HubTest {
  protected:
@@ -48,6 +107,42 @@ TEST_F(TutorialTest, ANewPlayerChoosesALanguageLearnsWinsAndGoesOn) {
   EXPECT_EQ(Coins(), 315);
   EXPECT_EQ(PlayerData::SelectedLanguageCode.Get(), "de");
   EXPECT_FALSE(CanPress("SaveLanguageSelection"));
+}
+
+TEST_F(TutorialTest, ThePickerAndEveryLessonCanBeReadAndHideNothingTheyPointAt) {
+  struct Lesson {
+    const char* name;
+    bool speaksOfBoxes;
+  };
+  constexpr Lesson kLessons[] = {
+      {"match", true}, {"rotate", false}, {"add a hole", false}, {"magnet", false}, {"add a box", true}};
+  Launch();
+  const std::vector<std::string> locales = Localization::Locales();  // which a launch reads
+  for (const PixelSize size : {PixelSize{540, 960}, {450, 1050}})
+    for (const std::string& locale : locales) {
+      SCOPED_TRACE(fmt::format("{}x{} in {}", size.width, size.height, locale));
+      ArriveAsNewPlayer({.size = size});
+      // After the picker has applied the stored language.
+      driver().Wait(1);
+      Localization::SelectLocale(locale);
+      driver().Step();
+      EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << "the language picker";
+      Press("Language_" + locale);
+      Press("SaveLanguageSelection");
+
+      for (const auto& [lesson, speaksOfBoxes] : kLessons) {
+        driver().Wait(1);
+        EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << lesson;
+        EXPECT_THAT(WhatTheCardHides(speaksOfBoxes), testing::IsEmpty()) << lesson;
+        EXPECT_GE(EvennessOfLines(), 0.4f) << lesson;
+        const Vec2 circle = SightButton("TutorialCircle").value().centre;
+        if (std::string_view(lesson) == "rotate")
+          driver().Drag(circle, circle + Vec2(40, 0), 0.3);
+        else
+          driver().Tap(circle);
+      }
+      EXPECT_FALSE(CanPress("TutorialCircle"));
+    }
 }
 
 TEST_F(TutorialTest, TheSolverTakesOverRightAfterTheLanguageIsSaved) {
