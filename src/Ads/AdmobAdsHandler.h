@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -39,6 +40,8 @@ class AdmobAdsHandler : public Component {
 
   // From an ad's showing until the game runs again.
   bool IsShowingAd() const { return !showings_.empty(); }
+  // Only while an ad is on the screen: the game is seen again from its close, though still held for a moment.
+  bool IsCoveringGame() const { return std::ranges::any_of(showings_, &Showing::isOpen); }
 
  private:
   // One format's loaded ad, or the wait for it.

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "Ads/AdmobAdsHandler.h"
@@ -139,7 +138,7 @@ Routine AdmobAdsHandler::ResumeGame(std::shared_ptr<Showing> closed) {
 
 void AdmobAdsHandler::ReleaseGame() {
   // Another ad may have opened meanwhile; the game is then that one's to release.
-  if (std::ranges::any_of(showings_, &Showing::isOpen)) return;
+  if (IsCoveringGame()) return;
   Host::SetAudioPaused(false);
   if (Time::Scale() == 0) Time::SetScale(1);
   DebugLogger::Log("The game has fully resumed.");

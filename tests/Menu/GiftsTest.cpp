@@ -1,9 +1,13 @@
+#include <nlohmann/json.hpp>
+
 #include "Core/UI/Entrances/PopupAnimator_Advanced.h"
+#include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Runtime/Time.h"
 #include "Menu/DailyGiftTreasure/DailyGiftboxPanel.h"
 #include "Menu/DailyGiftTreasure/DailyGiftboxPanel_Small.h"
 #include "Menu/DailyGiftTreasure/EndlessTreasurePanel.h"
 #include "Menu/MenuTest.h"
+#include "driver/Commands.h"
 
 namespace Boltrix3D {
 
@@ -113,6 +117,41 @@ TEST_F(GiftsTest, AFreeGiftsClaimIsWholeBeforeTheGameRunsAgainAfterItsAd) {
   ASSERT_FALSE(entrance.childContents.empty());
   for (const Ref<UIRect>& part : entrance.childContents)
     EXPECT_NEAR(part->object().LocalScale().x, 1, 0.01) << part->object().name;
+}
+
+TEST_F(GiftsTest, APrizeIsCheeredOnceFromWhenItIsFirstSeenThoughAnAdHeldTheGameThen) {
+  // How often the fanfare was heard, by the driver's account, and how many pops of confetti are up.
+  const auto cheers = [this] {
+    const nlohmann::json state = RunCommand(driver(), "state");
+    const auto pops = std::ranges::count_if(
+        World::Root().AllInChildren<ParticleSystem>(),
+        [](const Ref<ParticleSystem>& pop) { return pop->object().Parent()->name == "Confetti"; });
+    return std::pair(std::ranges::count(state.at("sounds"), "UIRevive"), pops);
+  };
+  const struct {
+    const char* prize;
+    std::function<void()> open;  // until the prize is seen
+  } kPrizes[] = {{"the free gift, under its ad",
+                  [this] {
+                    Press(kOpenGift);
+                    driver().Press(kWatch);
+                    ASSERT_TRUE(SeeAdThrough());
+                  }},
+                 {"the login reward, with no ad", [this] {
+                    Press("OnClick_DailyRewardBtn");
+                    driver().Press("OnCollect");
+                  }}};
+  for (const auto& [prize, open] : kPrizes) {
+    Restart();
+    EnterMenu();
+    cheers();
+    open();
+    // The game's clock and sound stand for a moment after an ad; then the fanfare and the confetti come together.
+    driver().Wait(1.2);
+    EXPECT_EQ(cheers(), std::pair(1L, 2L)) << prize;
+    driver().Wait(1.5);
+    EXPECT_EQ(cheers(), std::pair(0L, 2L)) << prize;
+  }
 }
 
 TEST_F(GiftsTest, TheEndlessTrackPaysOnCollectingAndWrapsOnConfirming) {

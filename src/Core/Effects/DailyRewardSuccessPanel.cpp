@@ -8,7 +8,8 @@
 namespace Boltrix3D {
 
 void DailyRewardSuccessPanel::OnEnable() {
-  Tween::DelayedCall(*this, 0.2f, [this] { SpawnParticles(); });
+  const Tween call = Tween::DelayedCall(*this, 0.2f, [this] { SpawnParticles(); });
+  if (onRealTime) call.OnRealTime();
 }
 
 void DailyRewardSuccessPanel::SpawnParticles() {
@@ -17,7 +18,8 @@ void DailyRewardSuccessPanel::SpawnParticles() {
 }
 
 Routine DailyRewardSuccessPanel::Burst(Vec2 viewportPoint, float delay) {
-  co_await Wait::Seconds(delay);
+  const Wait pause = After(delay);
+  co_await pause;
   auto& confetti = Instantiate(particlePrefab, effectParent.get(), ToWorld(viewportPoint)).Require<ParticleSystem>();
   confetti.Play();
   confetti.object().Destroy(confetti.settings.duration);

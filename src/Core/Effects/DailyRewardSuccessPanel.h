@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Wait.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Template.h"
 
@@ -11,6 +12,8 @@ class DailyRewardSuccessPanel : public Component {
   Ref<Camera> uiCamera;  // none for a panel whose canvas has none
   Template particlePrefab;
   Ref<Object> effectParent;  // decides what the confetti is drawn above; without one, the top of the scene
+  // Keeps its pace while the game's clock stands, as it does for a moment after a full-screen ad.
+  bool onRealTime = false;
 
   void SpawnParticles();
 
@@ -18,6 +21,7 @@ class DailyRewardSuccessPanel : public Component {
   void OnEnable() override;
   Routine Burst(Vec2 viewportPoint, float delay);
   Vec3 ToWorld(Vec2 viewportPoint) const;
+  Wait After(float seconds) const { return onRealTime ? Wait::RealSeconds(seconds) : Wait::Seconds(seconds); }
 };
 
 }  // namespace Boltrix3D

@@ -1,6 +1,5 @@
 #include "Scenes/Kit/Celebrations.h"
 
-#include "Core/Effects/DailyRewardSuccessPanel.h"
 #include "Core/Effects/ParticleMover.h"
 #include "Core/UI/EndlessSpinAndPulse.h"
 #include "Scenes/Kit/Sparkles.h"
@@ -107,11 +106,12 @@ void ConfettiShower(Object& panel) {
   Group(panel, "ConfettiRain", FromTop(0, -40, 0, 0)).Add<ParticleSystem>(rain);
 }
 
-void ConfettiPops(Object& panel) {
+DailyRewardSuccessPanel& ConfettiPops(Object& panel) {
   auto& pops = panel.Add<DailyRewardSuccessPanel>();
   pops.uiCamera = CameraOf(panel);
   pops.effectParent = CanvasAbove(panel, "Confetti");
   pops.particlePrefab = [](Object& pop) { pop.Add<ParticleSystem>(Confetti()).settings.burst = 50; };
+  return pops;
 }
 
 Object& Rays(Object& parent, const Layout& layout, Color tint) {

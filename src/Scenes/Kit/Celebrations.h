@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Effects/DailyRewardSuccessPanel.h"
 #include "Core/Effects/ParticleAnimation.h"
 #include "Core/Effects/RewardAnimation.h"
 #include "Core/Effects/RewardAnimationAnother.h"
@@ -19,7 +20,7 @@ ParticleAnimation& CoinBurst(Object& source, Object& coin);
 // Confetti over the whole screen each time `panel` opens, above what the panel holds so far.
 void ConfettiShower(Object& panel);
 // Two pops of confetti, left and right, a moment after `panel` opens.
-void ConfettiPops(Object& panel);
+DailyRewardSuccessPanel& ConfettiPops(Object& panel);
 
 // Turning rays and a glow. Add them before the prize that they shine behind.
 Object& Rays(Object& parent, const Layout& layout, Color tint = Color::Hex(0xffd24a));

@@ -47,9 +47,10 @@ void BuildClaimPopup(Object& canvas, DailyGiftboxPanel_Small& gift) {
   gift.claimAdClicked = claim.button;
   gift.claimPanel = claim.root;
   // The claim opens under the ad that won it. The card grows on real time, as its contents must, to be whole when the
-  // ad lifts.
+  // ad lifts, and it is cheered then.
   claim.root.Add<PopIn>(0.0f);
   claim.card.Require<PopupAnimator_Advanced>().onRealTime = true;
+  claim.CheerAfterTheAd();
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ struct PrizePopup : Kit::Popup {
   // `buttonName` and `buttonCaption` are those of its only button.
   PrizePopup(Object& canvas, std::string name, std::string buttonName, const Kit::Words& buttonCaption);
 
+  // For a prize that a rewarded ad pays while it still covers the game and holds its sound: the confetti waits for the
+  // ad to lift, when the prize is first seen, and the fanfare for the sound to come back.
+  void CheerAfterTheAd() const;
+
   Object& stage;  // in front of the rays, for the prize
   Button& button;
 };
