@@ -232,7 +232,7 @@ class ScrewHandler : public Component {
 
   // Hints.
   void Park(Screw& screw);
-  // Stands the parked screws in their column, and keeps the magnet in view while there are any.
+  // Stands the parked screws in their grid, and keeps the magnet in view while there are any.
   void ArrangeParkedScrews();
 
   std::vector<Ref<Screw>> magnetisedScrews_;  // a magnet has taken them, or is about to

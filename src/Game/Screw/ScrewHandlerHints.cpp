@@ -9,6 +9,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Game/Bucket/BucketHandler.h"
 #include "Game/Hint/Magnet.h"
+#include "Game/Hint/ParkingGrid.h"
 #include "Game/Screw/ScrewHandler.h"
 
 namespace Boltrix3D {
@@ -69,18 +70,16 @@ void ScrewHandler::Park(Screw& screw) {
   ArrangeParkedScrews();
   // One that comes from the model may be zoomed, and point its shaft back onto the screen.
   Tweens::Rotate(screwObj, SeatedRotation(), kSeconds);
-  Tweens::Scale(screwObj, 1, kSeconds);
+  Tweens::Scale(screwObj, ParkingGrid::kScale, kSeconds);
   magnet->Pull();
 }
 
 void ScrewHandler::ArrangeParkedScrews() {
-  // A column down from the magnet, closing up as it grows, so that it never reaches the model.
-  constexpr float kPitch = 0.38f, kLongest = 3 * kPitch, kSeconds = 0.22f;
+  constexpr float kSeconds = 0.22f;
   const std::size_t count = allMagnetHintScrews.size();
-  const float pitch = count > 1 ? std::min(kPitch, kLongest / static_cast<float>(count - 1)) : 0;
   for (std::size_t i = 0; i < count; ++i)
     if (const Ref<Screw>& screw = allMagnetHintScrews[i])
-      Tweens::LocalMove(screw->object(), -kUp * pitch * static_cast<float>(i), kSeconds).Eased(Ease::OutBack);
+      Tweens::LocalMove(screw->object(), ParkingGrid::Spot(i, count), kSeconds).Eased(Ease::OutBack);
   if (magnet) magnet->Hold(count > 0);
 }
 

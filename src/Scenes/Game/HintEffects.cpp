@@ -94,11 +94,10 @@ void AddHammer(HintHandler& hints) {
   hints.CrackEffect = crack;
 }
 
-// Screws are parked at the magnet's poles, left of the waiting row.
+// Screws are parked under the magnet, left of the model.
 void AddMagnet(Object& canvas, ScrewHandler& controller) {
   constexpr Vec2 kParking = ScrewHandler::kParkingViewportPoint;
-  constexpr float kBesidePoles = 200 / Screen::kUnitsPerWorldUnit;
-  controller.allMagnetScrewsParent->Add<ScreenPin>(*controller._camera, kParking, Vec2(kBesidePoles, 0));
+  controller.allMagnetScrewsParent->Add<ScreenPin>(*controller._camera, kParking, Vec2(0));
   Object& magnet = Kit::Picture(canvas, "game/magnet", {Anchors::At(0, kParking.y), {-130, 0}, {190, 190}}).object();
   magnet.SetLocalRotation(TurnAbout(kForward, 90));
   controller.magnet = magnet.Add<Magnet>();

@@ -9,7 +9,9 @@
 #include "Game/Bucket/BucketHandler.h"
 #include "Game/Hint/Magnet.h"
 #include "Game/Hub/HubTest.h"
+#include "Game/Puzzle/ScreenGeometry.h"
 #include "Game/UI/GameUIHandler.h"
+#include "StoryLevels/Camera/Bounds.h"
 #include "driver/Solver.h"
 
 namespace Boltrix3D {
@@ -189,6 +191,42 @@ TEST_F(HintTest, TheMagnetStaysInViewWithItsParkedScrewsUntilTheLastLeaves) {
   driver().Wait(1.5);
   EXPECT_EQ(CountIn(ScrewPlace::Parked), 0);
   EXPECT_LT(magnetRightEdge(), 0);
+}
+
+// A revive's magnet empties a row that the drill has made as long as it can be: the most that one magnet parks.
+TEST_F(HintTest, AFullRowParkedStandsApartInSightAndClearOfTheBoardAndTheModelAtEveryShape) {
+  using namespace ScreenGeometry;
+  for (const PixelSize size : {PixelSize{540, 960}, {450, 1050}, {720, 960}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    Play(kEveryHint, Ads::Pay, {.size = size});
+    for (int hole = 0; hole < 2; ++hole) {
+      Press(kHole);
+      driver().Wait(1.6);
+    }
+    Lose();
+    Press("OnClick_ReviveBtn");
+    driver().Wait(3);
+
+    std::vector<Circle> heads;
+    for (const Ref<Screw>& screw : Level().allMagnetHintScrews) heads.push_back(HeadOf(*screw));
+    ASSERT_EQ(heads.size(), 7u);
+    const Camera& camera = *Level()._camera;
+    std::vector<Rect> board{InWindow("HintBar")};
+    // Each box, outline, hole and the tray.
+    Level().bucketHandlerRef->object().Visit(false, [&](const Object& part) {
+      if (const std::optional<Rect> bounds = ShownBounds(part)) board.push_back(InWindow(*bounds, camera));
+    });
+    const Circle model = ModelReach();
+    const Rect window{Vec2(0), Vec2(size.width, size.height)};
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+      const Circle& head = heads[i];
+      EXPECT_TRUE(window.Contains(head.centre - head.radius) && window.Contains(head.centre + head.radius)) << i;
+      for (const Rect& rect : board) EXPECT_GE(DistanceFrom(head.centre, rect), head.radius) << i;
+      EXPECT_GE(glm::distance(head.centre, model.centre), model.radius + head.radius) << i;
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_GT(glm::distance(head.centre, heads[j].centre), head.radius + heads[j].radius + 1) << i << " " << j;
+    }
+  }
 }
 
 TEST_F(HintTest, EachHintIsSoldForCoinsOnceHoweverFastTheTaps) {

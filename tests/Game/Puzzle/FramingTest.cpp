@@ -1,48 +1,12 @@
-#include "Engine/Runtime/Screen.h"
-#include "Engine/Scene/World.h"
-#include "Engine/UI/HitArea.h"
 #include "Engine/UI/Label.h"
-#include "Game/Level/ModelBlueprint.h"
 #include "Game/Puzzle/PuzzleTest.h"
+#include "Game/Puzzle/ScreenGeometry.h"
 
 namespace Boltrix3D {
 
 namespace {
 
-// Window pixels, from the top left.
-struct Circle {
-  Vec2 centre{0};
-  float radius = 0;
-};
-
-// Where the model can reach at the default zoom, turned any way.
-Circle ModelReach() {
-  const Camera& camera = *ScrewHandler::Instance->blockRotationControllerRef->ModelCamera();
-  const Vec3 centre = ScrewHandler::Instance->middleModelHandlerRef->object().Position();
-  return {Screen::ToWindow(camera.WorldToScreen(centre)),
-          kStageRadius * Screen::Height() / camera.VisibleArea().Size().y};
-}
-
-// What a finger reaches of an interface object.
-Rect InWindow(const Object& object) {
-  const Canvas& canvas = *object.GetInParents<Canvas>();
-  const Rect world = object.Require<UIRect>().WorldRect();
-  const Vec2 a = Screen::ToWindow(canvas.WorldToScreen({world.min, 0}));
-  const Vec2 b = Screen::ToWindow(canvas.WorldToScreen({world.max, 0}));
-  const HitArea* area = object.Get<HitArea>();
-  const Vec2 margin = area ? area->margin * Screen::Width() / canvas.object().Require<UIRect>().Size().x : Vec2(0);
-  return {glm::min(a, b) - margin, glm::max(a, b) + margin};
-}
-
-Rect InWindow(std::string_view name) {
-  for (const Ref<UIRect>& rect : World::Root().AllInChildren<UIRect>(true))
-    if (rect->object().name == name) return InWindow(rect->object());
-  throw std::runtime_error(fmt::format("no {}", name));
-}
-
-float DistanceFrom(Vec2 point, const Rect& rect) {
-  return glm::length(glm::max(glm::max(rect.min - point, point - rect.max), Vec2(0)));
-}
+using namespace ScreenGeometry;
 
 float ScrewsHeight() {
   float top = 1e9f, bottom = -1e9f;
