@@ -16,6 +16,11 @@ struct SpareBody {
 SpareBody* spareBodies = nullptr;
 int spareCount = 0;
 
+void KeepSpare(void* memory) {
+  spareBodies = new (memory) SpareBody{spareBodies};
+  ++spareCount;
+}
+
 void AddFixture(b2Body& body, const Collider2D& collider) {
   const Vec2 scale = collider.object().Scale();
   b2CircleShape circle;
@@ -48,13 +53,10 @@ void* Body2D::operator new(std::size_t size) {
   return std::exchange(spareBodies, spareBodies->next);
 }
 
-void Body2D::operator delete(void* memory) noexcept {
-  spareBodies = new (memory) SpareBody{spareBodies};
-  ++spareCount;
-}
+void Body2D::operator delete(void* memory) noexcept { KeepSpare(memory); }
 
 void Body2D::Reserve(int count) {
-  while (spareCount < count) operator delete(::operator new(sizeof(Body2D)));
+  while (spareCount < count) KeepSpare(::operator new(sizeof(Body2D)));
 }
 
 Body2D::~Body2D() {
