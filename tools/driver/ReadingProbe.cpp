@@ -95,9 +95,11 @@ float ReferenceSizeOf(Label& label) {
 
 std::vector<std::string> TextsSmallerThan(float referenceUnits) {
   std::vector<std::string> texts;
-  for (const Ref<Label>& label : World::Root().AllInChildren<Label>())
-    if (label->IsRunning() && !label->Text().empty() && ReferenceSizeOf(*label) < referenceUnits)
-      texts.push_back(fmt::format("{} ({:.0f})", label->Text(), ReferenceSizeOf(*label)));
+  for (const Ref<Label>& label : World::Root().AllInChildren<Label>()) {
+    if (!label->IsRunning() || label->Text().empty()) continue;
+    if (const float size = ReferenceSizeOf(*label); size < referenceUnits)
+      texts.push_back(fmt::format("{} ({:.0f})", label->Text(), size));
+  }
   return texts;
 }
 

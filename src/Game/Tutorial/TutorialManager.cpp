@@ -47,7 +47,7 @@ void TutorialManager::ShowNextStep() {
 // hides what the player is told to touch.
 void TutorialManager::KeepInstructionOffCircle() {
   Object& instruction = instructionPanel->object();
-  instruction.SetLocalScale(1);
+  instruction.SetLocalScale(1);  // measured at rest, not as its entrance has shrunk it
   const Rect card = instructionPanel->WorldRect(), circle = spotlight->WorldRect();
   const Vec2 nearest = glm::clamp(circle.Centre(), card.min, card.max);
   if (glm::distance(nearest, circle.Centre()) >= circle.Size().x / 2) return;

@@ -95,7 +95,7 @@ void BuildGameScene() {
   controller.screwCountText = Text(hud, "", FromTop(0, kCounterDown, 300, kCounterHeight), Theme::kCaption.Sized(42));
   Object& stageArea = AddStageArea(hud);
   std::vector<Ref<UIRect>> controls = BuildViewControls(stageArea, *controller.blockRotationControllerRef);
-  // Opposite the reset button, in a corner that the model reaches only when zoomed in.
+  // Opposite the reset button, in a corner that the model keeps clear of while the ad is shown.
   controls.emplace_back(BuildDisplayAd(stageArea, {Anchors::At(0, 0), {104, 135}, {184, 224}}));
   FrameModel(controller, stageArea, std::move(controls));
   BuildPreviewStrip(hud, hub);

@@ -34,7 +34,7 @@ constexpr Hint kHints[] = {
      "Hint_box"}};
 
 constexpr float kPitch = 224;
-constexpr Vec2 kButtonSize{190, 184};
+constexpr Vec2 kButtonSize{190, kHintButtonHeight};
 
 Object& AddBadge(Object& button, HintType type, GamePanelHandler& counters) {
   Object& badge = Picture(button, "ui/badge-red", {Anchor::kTopRight, {-14, -14}, {76, 76}}).object();

@@ -5,8 +5,9 @@
 
 namespace Boltrix3D {
 
-// How far the hint buttons reach up from the bottom of the screen, in canvas units.
-inline constexpr float kHintBarReach = Theme::kBannerHeight + 106 + 184 / 2.0f;
+// The hint buttons' height, and how far they reach up from the bottom of the screen, in canvas units.
+inline constexpr float kHintButtonHeight = 184;
+inline constexpr float kHintBarReach = Theme::kBannerHeight + 106 + kHintButtonHeight / 2;
 
 // The row of hint buttons above the banner.
 void BuildHintBar(Object& hud, GameUIHandler& hub);
