@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "Ads/AdsTest.h"
+#include "Ads/House/HouseAdStage.h"
+#include "Ads/House/HouseAds.h"
 #include "Engine/Async/Jobs.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Localization/Localization.h"
@@ -106,6 +108,24 @@ TEST_F(HouseAdsTest, EveryScriptedEndingHoldsWhileTheThreadsRunFree) {
     }
     EXPECT_EQ(rewards_, audience == Audience::WatchesToTheEnd ? 5 : 0);
   }
+}
+
+TEST_F(HouseAdsTest, AReportThatThrowsHoldsUpNoneAfterIt) {
+  EnterQuietScene();
+  HouseAds sdk;
+  sdk.audience = Audience::WatchesToTheEnd;
+  std::shared_ptr<FullScreenAd> ad;
+  sdk.Load(AdFormat::Rewarded, "", [&ad](std::shared_ptr<FullScreenAd> loaded, const std::string&) { ad = loaded; });
+  ASSERT_TRUE(driver().WaitUntil([&ad] { return ad != nullptr; }));
+
+  std::atomic<int> rewards = 0;
+  std::atomic<bool> closed = false;
+  ad->Show({.opened = [] { throw std::runtime_error("a listener's fault"); },
+            .closed = [&closed] { closed = true; },
+            .rewardEarned = [&rewards](int, const std::string&) { ++rewards; }});
+  EXPECT_TRUE(driver().WaitUntil([&closed] { return closed.load(); }, 5));
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(HouseAdStage::Instance->ShownCard(), nullptr);
 }
 
 TEST_F(HouseAdsTest, ConsentIsAskedOnce) {

@@ -63,7 +63,11 @@ void HouseAdCard::OnClick_AdCloseBtn() {
 void HouseAdCard::Report(std::function<void()> report) {
   Jobs::Post([report = std::move(report), heard = reportsHeard_, turn = reportsMade_++] {
     for (int before = *heard; before != turn; before = *heard) heard->wait(before);
-    report();
+    try {
+      report();
+    } catch (...) {
+      // A listener that throws has had its say; the reports after it, "closed" among them, must still come.
+    }
     ++*heard;
     heard->notify_all();
   });
