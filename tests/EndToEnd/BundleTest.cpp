@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "Ads/AdsManager.h"
@@ -10,6 +11,7 @@
 #include "Engine/Assets/Files.h"
 #include "Engine/Async/Jobs.h"
 #include "Engine/Runtime/Host.h"
+#include "Engine/Runtime/ScopeExit.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Level/BundleNames.h"
 #include "Game/Screw/ScrewHandler.h"
@@ -31,6 +33,7 @@ using namespace std::chrono_literals;
 using Fault = LoopbackServer::Fault;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 // The real client, but a test cannot wait half a minute for a stall. Only where one is planned, though: on a busy
@@ -246,11 +249,22 @@ TEST_F(BundleTest, ATricklingDownloadOffersHomeAfterTenSecondsAndLeavingEndsItWi
   ASSERT_TRUE(CanPress(kHome));
   EXPECT_THAT(BundlesOnDisk(), Contains(HasSubstr("incoming")));
 
+  // Leaving is no failure, so nothing of it reads as one.
+  std::mutex guard;
+  std::vector<std::string> errorsLogged;
+  Log::SetListener([&](Log::Level level, std::string_view line) {
+    const std::scoped_lock lock(guard);
+    if (level == Log::Level::Error) errorsLogged.emplace_back(line);
+  });
+  const ScopeExit stopListening([] { Log::SetListener({}); });
   driver().Press(kHome);
   driver().Until("Menu");
   for (int round = 0; round < 300 && Jobs::AnyRunning(); ++round) std::this_thread::sleep_for(10ms);
   EXPECT_FALSE(Jobs::AnyRunning());
+  driver().Wait(0.5);
   EXPECT_THAT(BundlesOnDisk(), UnorderedElementsAre("previewlevels"));
+  const std::scoped_lock lock(guard);
+  EXPECT_THAT(errorsLogged, IsEmpty());
 }
 
 TEST_F(BundleTest, HostileBundlesEndInTheNotice) {

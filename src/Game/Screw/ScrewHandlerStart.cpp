@@ -65,9 +65,10 @@ Task<> ScrewHandler::StartLevelAsync() {
     const bool loaded = co_await loading;
     if (loaded) co_await FinishStartAsync();
   } catch (const std::exception& error) {
-    Log::Error("❌ Error during level initialization: {}", error.what());
+    if (IsAlive()) Log::Error("❌ Error during level initialization: {}", error.what());
   }
-  if (!isLevelStarted_) ShowLoadingFailed();
+  // A player who left ended the start at its next use of the scene they left: nothing failed, and the panel is gone.
+  if (IsAlive() && !isLevelStarted_) ShowLoadingFailed();
 }
 
 Task<bool> ScrewHandler::LoadBuiltInLevelAsync() {
