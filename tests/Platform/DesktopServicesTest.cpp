@@ -94,6 +94,8 @@ TEST_F(DesktopServicesTest, AFileSizeLimitFailsWritesInsteadOfEndingTheGame) {
     setrlimit(RLIMIT_FSIZE, &limit);
 
     const Services services = Start();
+    services.preferences->SetString("name", "Ann");
+    services.preferences->Flush();
     services.preferences->SetString("name", longText);
     services.preferences->Flush();
     services.analytics->SetCollectionEnabled(true);
@@ -103,7 +105,12 @@ TEST_F(DesktopServicesTest, AFileSizeLimitFailsWritesInsteadOfEndingTheGame) {
     std::atomic<float> progress;
     const HttpResult download =
         services.http->Download({.url = FileUrl(level), .allowFileUrl = true}, folder_ / "copy", progress);
-    std::_Exit(!download.Succeeded() && services.preferences->GetString("name") == longText ? 0 : 1);
+    // The save that did not fit is kept for later, and the file still holds the last one that did, whole.
+    std::ifstream file(folder_ / "new" / "preferences.json");
+    const std::string saved{std::istreambuf_iterator<char>(file), {}};
+    const bool keptTheLastSave = saved.ends_with("}\n") && saved.find(R"("name": "Ann")") != std::string::npos &&
+                                 services.preferences->GetString("name") == longText;
+    std::_Exit(!download.Succeeded() && keptTheLastSave ? 0 : 1);
   };
   EXPECT_EXIT(playPastTheLimit(), testing::ExitedWithCode(0), "");
 }
