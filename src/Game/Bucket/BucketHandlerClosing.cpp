@@ -13,8 +13,11 @@ namespace Boltrix3D {
 
 namespace {
 
-// Seconds of a closing: the lid comes down, then the box gives under it, then it rises away.
-constexpr float kLidDrop = 0.2f, kSquash = 0.1f;
+// Seconds of a closing. A full box first waits for its last screw, which is still in flight; then the lid comes down,
+// the box gives under it and shakes, and it rises away. With no box to come, the place stays empty a while longer
+// before the win test may look at it.
+constexpr float kFullBoxPause = 0.7f, kLidDrop = 0.2f, kSquash = 0.1f, kShake = 0.15f, kRise = 0.2f,
+                kLastBoxTail = 0.5f;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ void BucketHandler::CheckBucketIsFilled() {
 Routine BucketHandler::RemoveBucketAndAddNewOne(Ref<Bucket> bucket) {
   ++bucketsDue_;
   const ScopeExit settled([this] { --bucketsDue_; });
-  co_await Wait::Seconds(0.7f);
+  co_await Wait::Seconds(kFullBoxPause);
   if (!bucket) co_return;
   CloseAndLiftAway(*bucket);
   screwHandlerRef->IncreaseScrewCountText();
@@ -60,7 +63,7 @@ Routine BucketHandler::RemoveBucketAndAddNewOne(Ref<Bucket> bucket) {
     co_return;
   }
   // With none to come, the win test must not find the closed box's screws: it waits until they are gone.
-  co_await Wait::Seconds(0.5f);
+  co_await Wait::Seconds(kLastBoxTail);
   while (bucket) co_await Wait::NextFrame();
   SetBucketOnPosition(1);
 }
@@ -81,10 +84,10 @@ void BucketHandler::CloseAndLiftAway(Bucket& bucket) {
       .Then(Tweens::Move(lid, inFront, kLidDrop).Eased(Ease::OutQuad))
       .ThenCall([] { SoundHandler::Instance->PlaySound(SoundType::BoxClose); })
       .Then(Tweens::Move(box, place - 0.2f * kUp, kSquash).Eased(Ease::InSine))
-      .With(Tweens::ShakeScale(box, {{0.15f, 0.25f, 0.2f}, 20, 90}, 0.15f))
-      .Then(Tweens::Move(box, place + 2.0f * kUp, 0.2f))
+      .With(Tweens::ShakeScale(box, {{0.15f, 0.25f, 0.2f}, 20, 90}, kShake))
+      .Then(Tweens::Move(box, place + 2.0f * kUp, kRise))
       // It ends just above the screen, and is by then too small to reach into it.
-      .With(Tweens::Scale(box, 0.2f, 0.2f).Eased(Ease::InQuad))
+      .With(Tweens::Scale(box, 0.2f, kRise).Eased(Ease::InQuad))
       .OnComplete([self = Ref(this), closed = Ref(bucket), lid = Ref(lid)] {
         std::erase(self->currentActiveBuckets, closed);
         std::erase(self->_bucketsBeingRemoved, closed);

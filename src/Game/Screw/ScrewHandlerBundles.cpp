@@ -135,13 +135,16 @@ void ScrewHandler::DeleteOldBundles(const std::string& bundleToKeep) const {
 Task<> ScrewHandler::ShowBundleIconsAsync() {
   // Only the strip needs the icons, so the level starts without them.
   LevelPreviewIcon icons;
-  try {
-    if (!_loadedPreviewBundle) throw std::runtime_error("the preview bundle is not loaded");
-    std::vector<Bitmap> pictures = co_await ReadIconsAsync(_loadedPreviewBundle);
-    for (Bitmap& picture : pictures)
-      icons.levelIcons.push_back(picture.pixels.empty() ? Sprite() : Sprite::FromBitmap(std::move(picture)));
-  } catch (const std::exception& error) {
-    Log::Error("❌ Failed to load {}: {}", BundleNames::kIconList, error.what());
+  if (!_loadedPreviewBundle) {
+    Log::Error("❌ Failed to load {}: the preview bundle is not loaded", BundleNames::kIconList);
+  } else {
+    try {
+      std::vector<Bitmap> pictures = co_await ReadIconsAsync(_loadedPreviewBundle);
+      for (Bitmap& picture : pictures)
+        icons.levelIcons.push_back(picture.pixels.empty() ? Sprite() : Sprite::FromBitmap(std::move(picture)));
+    } catch (const std::exception& error) {
+      Log::Error("❌ Failed to load {}: {}", BundleNames::kIconList, error.what());
+    }
   }
   gameUIHandlerRef->SetupLevelImages(icons);
 }
