@@ -1,11 +1,14 @@
 #include <nlohmann/json.hpp>
 
+#include "Core/SceneNames.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Button.h"
 #include "Game/UI/GameUIHandler.h"
 #include "Support/GameTest.h"
+#include "driver/BoardProbe.h"
 #include "driver/Commands.h"
+#include "driver/InterfaceProbe.h"
 #include "driver/Solver.h"
 #include "driver/State.h"
 
@@ -66,23 +69,33 @@ TEST_F(PlayTest, TheDriverRefusesWhatItCannotDo) {
     EXPECT_FALSE(RunCommand(driver(), line).at("ok")) << line;
 }
 
-TEST_F(PlayTest, APressWaitsForItsButtonToComeToRestAndFailsIfItMissesIt) {
-  StartLevel(2);
-  // Pressed at once, the close button of the pause panel is still growing in with the panel.
-  for (const char* line : {"press OnClick_PauseBtn", "press OnClick_PauseBtnClose"})
+TEST_F(PlayTest, APressWaitsForItsButtonToRestAndAMissFailsWithTheFingerLifted) {
+  EnterScene(SceneName::kMenu);
+  // Pressed at once, the close button of the profile panel is still on its way in with the panel.
+  for (const char* line : {"press OnClick_ProfileBtn", "press OnClickCloseProfilePanel"})
     EXPECT_TRUE(RunCommand(driver(), line).at("ok")) << line;
-  EXPECT_FALSE(GameUIHandler::instance->pausePanel->IsActive());
+  driver().Wait(1);
+  EXPECT_FALSE(CanPress("OnClickCloseProfilePanel"));
 
   // One that never rests is gone from under the finger a frame after the press. (A button drops its own tweens when
-  // it is pressed, and so it is its header that moves.)
+  // it is pressed, and so it is its row that moves.)
+  StartLevel(2);
   const std::vector<Ref<Button>> buttons = World::Root().AllInChildren<Button>();
-  Object& header =
-      *(*std::ranges::find(buttons, "OnClick_PauseBtn", [](auto& button) { return button->object().name; }))
+  Object& row =
+      *(*std::ranges::find(buttons, "OnClick_HoleHintButton", [](auto& button) { return button->object().name; }))
            ->object()
            .Parent();
-  Tweens::LocalMove(header, Tweens::kX, header.LocalPosition().x + 600, 0.05f).Eased(Ease::Linear).BackAndForth();
-  EXPECT_FALSE(RunCommand(driver(), "press OnClick_PauseBtn").at("ok"));
-  EXPECT_FALSE(GameUIHandler::instance->pausePanel->IsActive());
+  const Vec3 rest = row.LocalPosition();
+  const int holes = SightBoard()->holes;
+  const Tween sway = Tweens::LocalMove(row, Tweens::kX, rest.x + 600, 0.05f).Eased(Ease::Linear).BackAndForth();
+  EXPECT_FALSE(RunCommand(driver(), "press OnClick_HoleHintButton").at("ok"));
+  EXPECT_EQ(SightBoard()->holes, holes);
+
+  // The finger that missed was lifted, so that the next press, of another button, is heard.
+  sway.Kill();
+  row.SetLocalPosition(rest);
+  EXPECT_TRUE(RunCommand(driver(), "press OnClick_PauseBtn").at("ok"));
+  EXPECT_TRUE(GameUIHandler::instance->pausePanel->IsActive());
 }
 
 }  // namespace

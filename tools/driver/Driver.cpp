@@ -138,8 +138,12 @@ void Driver::Pinch(float factor) {
 void Driver::Press(std::string_view name) {
   const ButtonSighting button = AwaitStillButton(name);
   Send({Type::TouchDown, button.centre.x, button.centre.y});
-  // A button that the press itself moved or hid would not hear the release.
-  if (!PressReaches(button.centre, name)) throw std::runtime_error(fmt::format("the tap on {} reached nothing", name));
+  // A button that the press itself moved or hid would not hear the release. The finger lifts all the same, off the
+  // window, where it releases nothing and turns nothing: one left down would swallow the next press.
+  if (!PressReaches(button.centre, name)) {
+    Send({Type::TouchUp, -1, -1});
+    throw std::runtime_error(fmt::format("the tap on {} reached nothing", name));
+  }
   Send({Type::TouchUp, button.centre.x, button.centre.y});
 }
 
