@@ -20,6 +20,9 @@ class Monkey {
   // BrokenInvariant, and leaves the game as it is then.
   FramesByScene Play(int frames);
 
+  // One of its moves, for a test that sets the scene: makes for a level and stays in it.
+  void GetOn();
+
  private:
   // ---- The run: Monkey.cpp
 
@@ -43,7 +46,6 @@ class Monkey {
   void Tap(Vec2 point);
   void TapScrew();
   void PressButtons();
-  void GetOn();
   void Drag();
   void Fumble();
   void PressKey();
