@@ -188,12 +188,41 @@ TEST_F(SetUpTest, EachCountedStoneShowsAPlusOneThatFadesFromFullStrength) {
   EXPECT_FALSE(text.IsActive());
 }
 
+// The count is carried into the pool that the liquid makes in the tank, and must still be read there: the frame drawn
+// with its text gains the text's own white, which under the liquid would take on its green.
 TEST_F(SetUpTest, TheBottlesCountIsDrawnOverTheLiquid) {
   StartStory(kLiquid);
-  driver().Wait(1);
-  const int liquid = Camera::Main()->object().Require<LiquidManager>().sortingOrder;
-  EXPECT_GT(Find<DestoryStone>().iceHealthText->object().Require<SortingGroup>().sortingOrder, liquid);
-  EXPECT_LT(Find<Rescue>().puppet->object().GetInParents<SortingGroup>()->sortingOrder, liquid);
+  driver().Wait(10);
+  static constexpr Vec2 kInThePool{155, 130};
+  Label& count = *Find<DestoryStone>().iceHealthText;
+  Object& label = count.object();
+  label.SetPosition(Camera::Main()->ScreenToWorld(kInThePool, label.Position().z));
+  const auto pixelsAround = [this] {
+    const Bitmap shot = driver().application().Screenshot();
+    std::vector<Vec3> pixels;
+    for (int y = -12; y <= 12; ++y)
+      for (int x = -40; x <= 40; ++x) {
+        const int row = shot.height - static_cast<int>(kInThePool.y) + y, column = static_cast<int>(kInThePool.x) + x;
+        const std::uint8_t* pixel = &shot.pixels[(row * shot.width + column) * 4];
+        pixels.emplace_back(pixel[0], pixel[1], pixel[2]);
+      }
+    return pixels;
+  };
+  const std::vector<Vec3> shown = pixelsAround();
+  const std::string text = count.Text();
+  count.SetText("");
+  const std::vector<Vec3> bare = pixelsAround();
+  count.SetText(text);
+
+  const Vec3 liquid = bare[bare.size() / 2];
+  EXPECT_GT(liquid.g, liquid.r + 60) << "the liquid stands there";
+  const auto isWhite = [](Vec3 pixel) { return std::min({pixel.r, pixel.g, pixel.b}) > 230; };
+  const auto whiteGained = std::ranges::count_if(shown, isWhite) - std::ranges::count_if(bare, isWhite);
+  EXPECT_GT(whiteGained, 100);
+
+  const int liquidOrder = Camera::Main()->object().Require<LiquidManager>().sortingOrder;
+  EXPECT_LT(Find<Rescue>().puppet->object().GetInParents<SortingGroup>()->sortingOrder, liquidOrder)
+      << "the character is seen in the liquid, not over it";
 }
 
 TEST_F(SetUpTest, PouringAndThrowingAllocateNothingOnceALevelHasStarted) {
