@@ -3,6 +3,7 @@
 #include "Engine/Async/Jobs.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Runtime/Time.h"
+#include "Platform/Log.h"
 
 namespace Boltrix3D {
 
@@ -65,8 +66,9 @@ void HouseAdCard::Report(std::function<void()> report) {
     for (int before = *heard; before != turn; before = *heard) heard->wait(before);
     try {
       report();
-    } catch (...) {
+    } catch (const std::exception& error) {
       // A listener that throws has had its say; the reports after it, "closed" among them, must still come.
+      Log::Error("An ad listener failed: {}", error.what());
     }
     ++*heard;
     heard->notify_all();
