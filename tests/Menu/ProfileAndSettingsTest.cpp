@@ -55,6 +55,19 @@ TEST_F(ProfileAndSettingsTest, TheNameFieldEditsWholeCharacters) {
   EXPECT_EQ(PlayerData::PlayerName.Get(), "Zoë😀あ12345678");
 }
 
+TEST_F(ProfileAndSettingsTest, ANameIsSavedWithoutBlanksAtItsEnds) {
+  EnterMenu();
+  // The first is cut at its limit just after a space.
+  for (const auto& [typed, saved] :
+       {std::pair{"Ann Marie Lee Jones", "Ann Marie Lee"}, {"  Zoë  ", "Zoë"}, {"   ", ""}}) {
+    for (const char* button : {"OnClick_ProfileBtn", "OnClickEdit"}) Press(button);
+    while (!Hub().profilePanel->GetInChildren<TextInput>()->Text().empty()) Hit(Key::Backspace);
+    Type(typed);
+    Press("OnClickSave");
+    EXPECT_EQ(PlayerData::PlayerName.Get(), saved) << typed;
+  }
+}
+
 TEST_F(ProfileAndSettingsTest, ASavedLanguageShowsAtOnce) {
   EnterMenu();
   for (const char* button :
