@@ -3,6 +3,7 @@
 #include "Core/SceneNames.h"
 #include "Core/UI/Sway.h"
 #include "Engine/Scene/Scenes.h"
+#include "Scenes/Kit/MatchedCaptions.h"
 #include "Scenes/Kit/PopIn.h"
 #include "Scenes/Kit/Popup.h"
 #include "Scenes/Kit/Sky.h"
@@ -19,12 +20,13 @@ Object& BuildFailureNotice(Object& panel) {
   const Popup popup(panel, "LoadingFailedNotice", Entry("Oops"), {860, 960}, Hue::Orange);
   Picture(popup.card, "panels/broken-box", FromTop(0, 300, 380, 340));
   Text(popup.card, Entry("Level_failed_to_load"), FromTop(0, 580, 720, 190), Theme::kBody);
-  PillButton(popup.card, "OnClick_LoadingHomeBtn", FromBottom(-195, 160, 370, 150), Hue::Blue, "ui/icon-home",
-             Entry("Home"))
-      .OnClick(panel, GoHome);
-  PillButton(popup.card, "OnClick_LoadingRetryBtn", FromBottom(195, 160, 370, 150), Hue::Green, "ui/icon-restart",
-             Entry("Retry"))
-      .OnClick(panel, Scenes::Reload);
+  Button& home = PillButton(popup.card, "OnClick_LoadingHomeBtn", FromBottom(-195, 160, 370, 150), Hue::Blue,
+                            "ui/icon-home", Entry("Home"))
+                     .OnClick(panel, GoHome);
+  Button& retry = PillButton(popup.card, "OnClick_LoadingRetryBtn", FromBottom(195, 160, 370, 150), Hue::Green,
+                             "ui/icon-restart", Entry("Retry"))
+                      .OnClick(panel, Scenes::Reload);
+  MatchCaptions({home, retry});
   return popup.root;
 }
 
