@@ -41,13 +41,14 @@ void BuildLoadingPanel(Object& canvas, ScrewHandler& controller) {
   controller.loadingSlider = ProgressBar(panel, At(0, -330, 700, 64));
   controller.loadingPercent = Text(panel, "0%", At(0, -420, 300, 70));
   controller.loadingPanel = panel;
-  Object& home =
-      PillButton(panel, "OnClick_LoadingPanelHomeBtn", At(0, -610, 370, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
-          .OnClick(panel, GoHome)
-          .object();
-  home.Add<PopIn>();
-  home.SetActive(false);
-  controller.loadingHomeButton = home;
+  // A way home for a level that is slow to come, with words that say it is still on its way.
+  Object& slow = Group(panel, "StillLoading", At(0, -650, 780, 340));
+  Text(slow, Entry("Level_still_loading"), FromTop(0, 80, 760, 160), Theme::kCaption.Sized(44).Wrapped());
+  PillButton(slow, "OnClick_LoadingPanelHomeBtn", FromBottom(0, 75, 370, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
+      .OnClick(panel, GoHome);
+  slow.Add<PopIn>();
+  slow.SetActive(false);
+  controller.loadingHomeButton = slow;
   controller.loadingFailedNotice = BuildFailureNotice(panel);
 }
 
