@@ -1,5 +1,6 @@
 #include "Ads/AdsManager.h"
 #include "Menu/MenuTest.h"
+#include "Menu/UI/SettingPanel.h"
 #include "Platform/LinkOpener.h"
 #include "Platform/Window.h"
 
@@ -66,6 +67,17 @@ TEST_F(ProfileAndSettingsTest, ANameIsSavedWithoutBlanksAtItsEnds) {
     Press("OnClickSave");
     EXPECT_EQ(PlayerData::PlayerName.Get(), saved) << typed;
   }
+}
+
+TEST_F(ProfileAndSettingsTest, TheLevelFieldsHintReadsAsLargeAsTheVersionBesideIt) {
+  Restart({450, 1050});
+  EnterMenu();
+  Press("OnClick_SettingBtn");
+  driver().Wait(1);
+  Label& hint = Hub().inputField->placeholder->Require<Label>();
+  ASSERT_TRUE(hint.IsRunning());
+  EXPECT_GE(ReferenceSizeOf(hint), ReferenceSizeOf(*Find<SettingPanel>().versionText));
+  EXPECT_GE(hint.color.a, 0.6f);
 }
 
 TEST_F(ProfileAndSettingsTest, ASavedLanguageShowsAtOnce) {
