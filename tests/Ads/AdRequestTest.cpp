@@ -2,6 +2,7 @@
 
 #include "Ads/AdsTest.h"
 #include "Ads/FakeAdSdk.h"
+#include "Engine/Render/Graphic.h"
 
 namespace Boltrix3D {
 
@@ -103,6 +104,31 @@ TEST_F(AdRequestTest, ARequestThatMeetsAPrefetchIsShownOrFallsBack) {
     ExpectGameRuns();
   }
   EXPECT_THAT(sdk_->shown, ElementsAre(RewardedInterstitial, Rewarded));
+  EXPECT_EQ(rewards_, 2);
+}
+
+// The overlay takes presses from the request on, but is seen only in a wait that lasts: an ad that is ready opens a
+// frame later and leaves no flash of it, while one that keeps the player waiting shows it.
+TEST_F(AdRequestTest, TheWaitingOverlayIsSeenOnlyInAWaitThatLasts) {
+  const auto overlaySeen = [] {
+    return std::ranges::any_of(Service().adsLoading->AllInChildren<Graphic>(),
+                               [](const Ref<Graphic>& graphic) { return graphic->IsRunning(); });
+  };
+  EnterQuietScene();
+  sdk_->holding = true;
+  RequestReward();
+  driver().Wait(0.5);
+  EXPECT_TRUE(overlaySeen());
+  sdk_->Release();
+  driver().Wait(1.5);
+  ExpectGameRuns();
+
+  // The closed ad has fetched the next one.
+  RequestReward();
+  EXPECT_TRUE(Service().adsLoading->IsActive());
+  for (int frame = 0; frame < 3; ++frame, driver().Step()) EXPECT_FALSE(overlaySeen()) << frame;
+  driver().Wait(1.5);
+  ExpectGameRuns();
   EXPECT_EQ(rewards_, 2);
 }
 

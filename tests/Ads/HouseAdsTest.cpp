@@ -3,11 +3,13 @@
 #include "Ads/AdsTest.h"
 #include "Ads/House/HouseAdStage.h"
 #include "Ads/House/HouseAds.h"
+#include "Core/PlayerData.h"
 #include "Engine/Async/Jobs.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Runtime/Screen.h"
 #include "Engine/UI/HitArea.h"
+#include "Game/Screw/ScrewHandler.h"
 #include "Scenes/Kit/Theme.h"
 #include "Support/TemporaryFolder.h"
 
@@ -138,6 +140,21 @@ TEST_F(HouseAdsTest, ConsentIsAskedOnce) {
     EXPECT_THAT(PressableButtons(), IsEmpty());
   }
   TearDown();  // saves, while the folder is still there
+}
+
+TEST_F(HouseAdsTest, TheBannerComesOnlyWithTheLevelAndNotOverItsLoadingScreen) {
+  const auto bannerShows = [] { return HitArea::At({Screen::Width() / 2, 5})->object().name == "Banner"; };
+  driver().Start();
+  driver().WaitUntil([] { return Service().isFirebaseProcessDone; });
+  PlayerData::CurrentLevel.Set(7);
+  Scenes::Load(SceneName::kGame);
+  driver().WaitUntil([] { return ScrewHandler::Instance && ScrewHandler::Instance->loadingPanel->IsActive(); });
+  for (int frame = 0; ScrewHandler::Instance->loadingPanel->IsActive(); ++frame, driver().Step()) {
+    ASSERT_LT(frame, 600);
+    EXPECT_FALSE(bannerShows()) << frame;
+  }
+  driver().Wait(1);
+  EXPECT_TRUE(bannerShows());
 }
 
 TEST_F(HouseAdsTest, TheBannerAndTheDisplayAdCoverNoControl) {

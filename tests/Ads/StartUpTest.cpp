@@ -4,8 +4,10 @@
 
 #include "Ads/APISpeedTest.h"
 #include "Ads/AdsTest.h"
+#include "Ads/GameStarter.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Runtime/Errors.h"
+#include "Engine/Scene/World.h"
 #include "Platform/CrashReports.h"
 #include "Platform/Desktop/Network/HttpRemoteConfig.h"
 #include "Platform/LinkOpener.h"
@@ -193,6 +195,16 @@ TEST_F(StartUpTest, TheTitleAndEveryNoticeOfTheStartCanBeReadInEveryLanguage) {
       EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << what << " in " << locale;
     }
   }
+}
+
+TEST_F(StartUpTest, TheWordsUnderTheLoadingBarStandCentredWithAllTheirDots) {
+  driver().Start();
+  Label& words = *World::Root().GetInChildren<GameStarter>()->loadingText;
+  ASSERT_TRUE(driver().WaitUntil([&words] { return words.Text().ends_with("..."); }, 3));
+  const TextLayout& layout = words.CurrentLayout();
+  const float inkMiddle = (layout.glyphs.front().quad.min.x + layout.glyphs.back().quad.max.x) / 2;
+  const Rect bar = words.object().Parent()->Require<UIRect>().WorldRect();
+  EXPECT_NEAR(words.object().ToWorld({inkMiddle, 0, 0}).x, bar.Centre().x, bar.Size().x / 100);
 }
 
 TEST_F(StartUpTest, TheSpeedTestLogsTheTimeAndSizeOrTheError) {

@@ -243,10 +243,16 @@ TEST_F(BundleTest, ATricklingDownloadOffersHomeAfterTenSecondsAndLeavingEndsItWi
   server_.Serve("/leveldata2", {.body = Packed("leveldata2"), .fault = Fault::Trickle, .delay = 50ms});
   PlayerData::CurrentLevel.Set(11);
   Scenes::Load("Game");
+  // Home comes with the words that say why it is there.
+  const auto stillComing = [] {
+    return IsShown("Your level is still on its way. Wait here, or go home and come back.");
+  };
   driver().Wait(9.5);
   EXPECT_FALSE(CanPress(kHome));
+  EXPECT_FALSE(stillComing());
   driver().Wait(1);
   ASSERT_TRUE(CanPress(kHome));
+  EXPECT_TRUE(stillComing());
   EXPECT_THAT(BundlesOnDisk(), Contains(HasSubstr("incoming")));
 
   // Leaving is no failure, so nothing of it reads as one.

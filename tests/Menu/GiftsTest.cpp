@@ -105,6 +105,21 @@ TEST_F(GiftsTest, AFreeGiftPaysOnceHoweverOftenItIsTappedUpToTheLimit) {
   EXPECT_FALSE(CanPress(kWatch));
 }
 
+TEST_F(GiftsTest, AFreeGiftsClaimStandsAloneAndTheGiftComesBackAfterIt) {
+  EnterMenu();
+  Press(kOpenGift);
+  const auto& gift = Find<DailyGiftboxPanel_Small>();
+  const auto giftSeen = [&gift] { return gift.closePanelBtn->IsRunning() || gift.watchAdBtn->IsRunning(); };
+  ASSERT_TRUE(giftSeen());
+  WatchAd(kWatch);
+  ASSERT_TRUE(gift.claimPanel->IsActive());
+  EXPECT_FALSE(giftSeen());
+  Press("ClaimBtnClicked");
+  driver().Wait(1.2);
+  EXPECT_FALSE(gift.claimPanel->IsActive());
+  EXPECT_TRUE(giftSeen());
+}
+
 TEST_F(GiftsTest, AFreeGiftsClaimIsWholeBeforeTheGameRunsAgainAfterItsAd) {
   EnterMenu();
   Press(kOpenGift);

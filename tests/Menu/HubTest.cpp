@@ -39,6 +39,28 @@ TEST_F(HubTest, TheOnePlayButtonLeadsToADueStoryAndThenToItsLevel) {
   EXPECT_EQ(PlayerData::CurrentLevel.Get(), 10);
 }
 
+// A story on the level path has one look, a purple stop with a book, whether it is the current stop or one to come.
+TEST_F(HubTest, AStoryOnThePathLooksTheSameAtTheCurrentStopAsFurtherOn) {
+  const auto shows = [](const Object& stop, const char* sprite) {
+    return std::ranges::any_of(stop.AllInChildren<Image>(), [sprite](const Ref<Image>& image) {
+      return image->IsRunning() && image->sprite == Sprite::Named(sprite);
+    });
+  };
+  for (const int storiesPlayed : {1, 2}) {
+    PlayerData::CurrentLevel.Set(10);
+    PlayerData::CurrentStoryLevel.Set(storiesPlayed);
+    RestartInMenuAt(At(2027, 1, 1));
+    const bool due = CanPress("PlayStoryLevelClicked");
+    EXPECT_EQ(due, storiesPlayed == 1);
+    const std::vector<Ref<Label>>& stops = Hub().AllLevelTexts;
+    const Object& current = *stops.front()->object().Parent();
+    EXPECT_EQ(shows(current, "menu/story-book"), due);
+    EXPECT_EQ(shows(current, "menu/node-current-story"), due);
+    const Object& nextStory = *stops.at(5)->object().Parent();
+    EXPECT_TRUE(shows(nextStory, "menu/story-book") && shows(nextStory, "menu/node-story")) << storiesPlayed;
+  }
+}
+
 TEST_F(HubTest, TheDeveloperFieldTakesOnlyALevelThatExists) {
   for (const auto& [typed, level] :
        {std::pair{"0", kEverythingOpen}, {"-3", kEverythingOpen}, {"2x", kEverythingOpen}, {"3", 3}}) {

@@ -1,5 +1,6 @@
 #include "Ads/AdsManager.h"
 #include "Menu/MenuTest.h"
+#include "Menu/UI/SettingPanel.h"
 #include "Platform/LinkOpener.h"
 #include "Platform/Window.h"
 
@@ -53,6 +54,30 @@ TEST_F(ProfileAndSettingsTest, TheNameFieldEditsWholeCharacters) {
   Type("x");
   Press("OnClickSave");
   EXPECT_EQ(PlayerData::PlayerName.Get(), "Zoë😀あ12345678");
+}
+
+TEST_F(ProfileAndSettingsTest, ANameIsSavedWithoutBlanksAtItsEnds) {
+  EnterMenu();
+  // The first is cut at its limit just after a space.
+  for (const auto& [typed, saved] :
+       {std::pair{"Ann Marie Lee Jones", "Ann Marie Lee"}, {"  Zoë  ", "Zoë"}, {"   ", ""}}) {
+    for (const char* button : {"OnClick_ProfileBtn", "OnClickEdit"}) Press(button);
+    while (!Hub().profilePanel->GetInChildren<TextInput>()->Text().empty()) Hit(Key::Backspace);
+    Type(typed);
+    Press("OnClickSave");
+    EXPECT_EQ(PlayerData::PlayerName.Get(), saved) << typed;
+  }
+}
+
+TEST_F(ProfileAndSettingsTest, TheLevelFieldsHintReadsAsLargeAsTheVersionBesideIt) {
+  Restart({450, 1050});
+  EnterMenu();
+  Press("OnClick_SettingBtn");
+  driver().Wait(1);
+  Label& hint = Hub().inputField->placeholder->Require<Label>();
+  ASSERT_TRUE(hint.IsRunning());
+  EXPECT_GE(ReferenceSizeOf(hint), ReferenceSizeOf(*Find<SettingPanel>().versionText));
+  EXPECT_GE(hint.color.a, 0.6f);
 }
 
 TEST_F(ProfileAndSettingsTest, ASavedLanguageShowsAtOnce) {

@@ -40,6 +40,25 @@ Vec2 Measure(Text text, float wrapWidth) {
   return size;
 }
 
+// The narrowest width, up to `widest` ems, that breaks the text into no more lines than `widest` does, so that its
+// lines come out about even and no word is left alone on the last.
+float EvenWrapWidth(Text text, float widest) {
+  const auto lineCount = [text](float width) {
+    int count = 0;
+    for (Text rest = text; !rest.empty(); ++count) TakeLine(rest, width);
+    return count;
+  };
+  const int lines = lineCount(widest);
+  if (lines < 2) return widest;
+  float narrow = widest / static_cast<float>(lines) * 0.5f, wide = widest;
+  for (int step = 0; step < 12; ++step)
+    if (const float middle = (narrow + wide) / 2; lineCount(middle) <= lines)
+      wide = middle;
+    else
+      narrow = middle;
+  return wide;
+}
+
 }  // namespace
 
 void TextLayout::Set(const std::u32string& text, const Request& request) {
@@ -50,6 +69,8 @@ void TextLayout::Set(const std::u32string& text, const Request& request) {
     overflows = size.x > room.x || size.y > room.y;
     if (!overflows || fontSize <= request.fontSize * kSmallestShrink) break;
   }
+  const float lineWidth = request.wrap ? EvenWrapWidth(text, wrapWidth()) : wrapWidth();
+  if (request.wrap) size = Measure(text, lineWidth) * fontSize;
 
   // Room for the longest that a counter or a clock grows to, so that it allocates only when it is first laid out.
   constexpr std::size_t kShortText = 16;
@@ -58,7 +79,7 @@ void TextLayout::Set(const std::u32string& text, const Request& request) {
   const float leftShare = request.align == TextAlign::Centre ? 0.5f : 0;
   float baseline = request.box.Centre().y + size.y / 2 - (1 + Font::kCapHeight) / 2 * fontSize;
   for (Text rest = text; !rest.empty(); baseline -= kLineHeight * fontSize) {
-    const Text line = TakeLine(rest, wrapWidth());
+    const Text line = TakeLine(rest, lineWidth);
     Vec2 pen(request.box.min.x + (room.x - WidthOf(line) * fontSize) * leftShare, baseline);
     for (const char32_t character : line) {
       const Glyph& glyph = Font::Get().GlyphOf(character);

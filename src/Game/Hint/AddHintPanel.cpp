@@ -55,9 +55,10 @@ void AddHintPanel::GiveHintBasedOnSelection() {
   Grant(currentHintType);
 }
 
-// A task, because it outlasts the closing of the panel.
+// At once, under the panel that leaves or the ad that paid, so that the badge already shows the new count when the
+// game is seen again; its pop plays on the game's clock, which stands until the ad has lifted. A task, because its
+// cooldown outlasts the closing of the panel.
 Task<> AddHintPanel::Grant(HintType type) {
-  co_await Wait::RealSeconds(0.2f);
   GameUIHandler& hub = *gameUIHandlerRef;
   if (_isLogEnable) Log::Info("[AddHintPanel, Line Number: 62] Purchased Hint Called");
   try {

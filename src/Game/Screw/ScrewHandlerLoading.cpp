@@ -1,5 +1,6 @@
 // ScrewHandler: the panel that covers the scene while the level starts.
 
+#include "Ads/AdsManager.h"
 #include "Engine/Math/Scalars.h"
 #include "Engine/Render/AlphaGroup.h"
 #include "Engine/Runtime/Time.h"
@@ -52,6 +53,8 @@ Routine ScrewHandler::CloseLoadingPanel() {
   Tweens::Fade(loadingPanel->GetOrAdd<AlphaGroup>(), 0, kFadeSeconds);
   co_await Wait::Seconds(kFadeSeconds);
   loadingPanel->SetActive(false);
+  // The banner comes with the level, not over the screen that it waits behind.
+  AdsManager::instance->LoadBannerADS();
 }
 
 }  // namespace Boltrix3D

@@ -50,7 +50,6 @@ void GameUIHandler::OnStart() {
 }
 
 void GameUIHandler::FinishStart() {
-  AdsManager::instance->LoadBannerADS();
   AdsManager::instance->LoadRewardAd();
   CheckHintAvailalibility();
   if (const std::string code = PlayerData::SelectedLanguageCode.Get(); !Localization::SelectLocale(code))

@@ -5,12 +5,23 @@
 
 namespace Boltrix3D {
 
+namespace {
+
+// The field cuts a long name wherever the limit falls, often just after a space; blanks at either end are no part of a
+// name, and one of blanks alone is no name.
+std::string WithoutOuterBlanks(const std::string& name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  return first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') + 1 - first);
+}
+
+}  // namespace
+
 void ProfilePanel::OnClickEdit() { nameInputField->SetEditing(true); }
 
 void ProfilePanel::OnClickSave() {
   avatar_.Save();
   frame_.Save();
-  PlayerData::PlayerName.Set(nameInputField->Text());
+  PlayerData::PlayerName.Set(WithoutOuterBlanks(nameInputField->Text()));
   OnClickCloseProfilePanel();
 }
 

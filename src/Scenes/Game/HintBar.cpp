@@ -7,7 +7,7 @@
 #include "Scenes/Game/GamePopup.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
-#include "Scenes/Kit/SiblingCaptions.h"
+#include "Scenes/Kit/MatchedCaptions.h"
 
 namespace Boltrix3D {
 
@@ -55,8 +55,6 @@ void Lock(HintBtnData& data, const char* icon, int unlockLevel) {
   Picture(*data.lockImage, "ui/icon-lock", At(0, 30, 76, 76));
   Label& caption = Text(button, Entry(fmt::format("Hint_from_level_{}", unlockLevel)), At(0, -34, 176, 56),
                         Theme::kCaption.Sized(38).Outlined(Theme::InkOn(Hue::Grey)));
-  // A two-digit level shrinks its caption, and the row should still read as one.
-  button.Parent()->GetOrAdd<SiblingCaptions>().Add(caption);
   data.levelIndexBarText = caption.object();
 }
 
@@ -90,6 +88,11 @@ void BuildHintBar(Object& hud, GameUIHandler& hub) {
     if (const int level = GameUIHandler::UnlockLevelOf(hint.type); level > 1) Lock(data, hint.icon, level);
     x += kPitch;
   }
+  // A two-digit level shrinks its caption, and the row should still read as one.
+  std::vector<Ref<Label>> lockCaptions;
+  for (const HintBtnData& data : hub.allHintBtnData)
+    if (data.levelIndexBarText) lockCaptions.emplace_back(data.levelIndexBarText->Require<Label>());
+  MatchCaptions(bar, lockCaptions);
 
   // It does nothing, so it stays hidden.
   hub.shuffleHintBtn = BareButton(bar, "OnClick_ShuffleHintButton", {});
@@ -112,9 +115,10 @@ void BuildHintOffer(Object& canvas, GameUIHandler& hub) {
   Button& buy = PillButton(popup.card, "OnClickPurchaseBtn", GamePopup::ButtonBesideAd(), Hue::Orange, "ui/coin", "")
                     .OnClick(offer, &AddHintPanel::OnClickPurchaseBtn);
   offer.hintPriceText = buy.object().GetInChildren<Label>();
-  offer.watchAdBtn = popup.AddAdButton("OnClickPurchaseBucketWithAdButton")
-                         .OnClick(offer, &AddHintPanel::OnClickPurchaseBucketWithAdButton)
-                         .object();
+  Button& watch = popup.AddAdButton("OnClickPurchaseBucketWithAdButton")
+                      .OnClick(offer, &AddHintPanel::OnClickPurchaseBucketWithAdButton);
+  offer.watchAdBtn = watch.object();
+  MatchCaptions({buy, watch});
   popup.AddCloseButton("OnClickCloseButton").OnClick(offer, &AddHintPanel::OnClickCloseButton);
   AnimateContents(popup.card);
 

@@ -3,6 +3,7 @@
 #include "Core/SceneNames.h"
 #include "Core/UI/Sway.h"
 #include "Engine/Scene/Scenes.h"
+#include "Scenes/Kit/MatchedCaptions.h"
 #include "Scenes/Kit/PopIn.h"
 #include "Scenes/Kit/Popup.h"
 #include "Scenes/Kit/Sky.h"
@@ -19,12 +20,13 @@ Object& BuildFailureNotice(Object& panel) {
   const Popup popup(panel, "LoadingFailedNotice", Entry("Oops"), {860, 960}, Hue::Orange);
   Picture(popup.card, "panels/broken-box", FromTop(0, 300, 380, 340));
   Text(popup.card, Entry("Level_failed_to_load"), FromTop(0, 580, 720, 190), Theme::kBody);
-  PillButton(popup.card, "OnClick_LoadingHomeBtn", FromBottom(-195, 160, 370, 150), Hue::Blue, "ui/icon-home",
-             Entry("Home"))
-      .OnClick(panel, GoHome);
-  PillButton(popup.card, "OnClick_LoadingRetryBtn", FromBottom(195, 160, 370, 150), Hue::Green, "ui/icon-restart",
-             Entry("Retry"))
-      .OnClick(panel, Scenes::Reload);
+  Button& home = PillButton(popup.card, "OnClick_LoadingHomeBtn", FromBottom(-195, 160, 370, 150), Hue::Blue,
+                            "ui/icon-home", Entry("Home"))
+                     .OnClick(panel, GoHome);
+  Button& retry = PillButton(popup.card, "OnClick_LoadingRetryBtn", FromBottom(195, 160, 370, 150), Hue::Green,
+                             "ui/icon-restart", Entry("Retry"))
+                      .OnClick(panel, Scenes::Reload);
+  MatchCaptions({home, retry});
   return popup.root;
 }
 
@@ -39,13 +41,14 @@ void BuildLoadingPanel(Object& canvas, ScrewHandler& controller) {
   controller.loadingSlider = ProgressBar(panel, At(0, -330, 700, 64));
   controller.loadingPercent = Text(panel, "0%", At(0, -420, 300, 70));
   controller.loadingPanel = panel;
-  Object& home =
-      PillButton(panel, "OnClick_LoadingPanelHomeBtn", At(0, -610, 370, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
-          .OnClick(panel, GoHome)
-          .object();
-  home.Add<PopIn>();
-  home.SetActive(false);
-  controller.loadingHomeButton = home;
+  // A way home for a level that is slow to come, with words that say it is still on its way.
+  Object& slow = Group(panel, "StillLoading", At(0, -650, 780, 340));
+  Text(slow, Entry("Level_still_loading"), FromTop(0, 80, 760, 160), Theme::kCaption.Sized(44).Wrapped());
+  PillButton(slow, "OnClick_LoadingPanelHomeBtn", FromBottom(0, 75, 370, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
+      .OnClick(panel, GoHome);
+  slow.Add<PopIn>();
+  slow.SetActive(false);
+  controller.loadingHomeButton = slow;
   controller.loadingFailedNotice = BuildFailureNotice(panel);
 }
 

@@ -6,6 +6,8 @@
 #include "Game/UI/GameRevivePanel.h"
 #include "Scenes/Game/GamePopup.h"
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/HomeAndRetry.h"
+#include "Scenes/Kit/MatchedCaptions.h"
 
 namespace Boltrix3D {
 
@@ -27,11 +29,9 @@ void BuildLosePanel(Object& canvas, GameUIHandler& hub) {
   hub.losePanelReviveBtn = PillButton(popup.card, "OnClick_ReviveBtn", FromBottom(0, 340, 748, 160), Hue::Green,
                                       "ui/icon-video", Entry("Lose_revive"))
                                .OnClick<ReviveOffer>(panel, &ReviveOffer::OnClick_ReviveBtn);
-  PillButton(popup.card, "OnClick_QuitBtn", FromBottom(-192, 160, 364, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
-      .OnClick(panel, &GameLosePanel::OnClick_QuitBtn);
-  PillButton(popup.card, "OnClick_PlayAgainBtn", FromBottom(192, 160, 364, 150), Hue::Orange, "ui/icon-restart",
-             Entry("Retry"))
-      .OnClick(panel, &GameLosePanel::OnClick_PlayAgainBtn);
+  const HomeAndRetry ways(popup.card, "OnClick_QuitBtn", "OnClick_PlayAgainBtn", Hue::Orange);
+  ways.home.OnClick(panel, &GameLosePanel::OnClick_QuitBtn);
+  ways.retry.OnClick(panel, &GameLosePanel::OnClick_PlayAgainBtn);
   AnimateContents(popup.card);
   hub.losePanel = popup.root;
 }
@@ -58,10 +58,11 @@ void BuildRevivePanel(Object& canvas, GameUIHandler& hub) {
       .Add<Sway>(Sway::Motion{.travel = {36, 0}, .tilt = 8, .seconds = 2});
   AddFullRow(popup.card, panel);
   Text(popup.card, Entry("Revive_about"), FromTop(0, 645, 700, 170), Theme::kBody);
-  PillButton(popup.card, "OnClick_ReviveUsingCoinBtn", GamePopup::ButtonBesideAd(), Hue::Orange, "ui/coin",
-             std::to_string(panel._reviveCoins))
-      .OnClick(panel, &GameRevivePanel::OnClick_ReviveUsingCoinBtn);
-  popup.AddAdButton("OnClick_ReviveBtn").OnClick<ReviveOffer>(panel, &ReviveOffer::OnClick_ReviveBtn);
+  Button& pay = PillButton(popup.card, "OnClick_ReviveUsingCoinBtn", GamePopup::ButtonBesideAd(), Hue::Orange,
+                           "ui/coin", std::to_string(panel._reviveCoins))
+                    .OnClick(panel, &GameRevivePanel::OnClick_ReviveUsingCoinBtn);
+  Button& watch = popup.AddAdButton("OnClick_ReviveBtn").OnClick<ReviveOffer>(panel, &ReviveOffer::OnClick_ReviveBtn);
+  MatchCaptions({pay, watch});
   popup.AddCloseButton("CloseBtn").OnClick(panel, &GameRevivePanel::CloseBtn);
   AnimateContents(popup.card);
   hub.revivePanel = popup.root;

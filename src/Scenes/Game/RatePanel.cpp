@@ -39,7 +39,7 @@ Object& BuildRatePanel(Object& canvas, Object& coin) {
                               "ui/icon-heart", Entry("Rate_for_coins"))
                        .OnClick(manager, &RateUsManager::OnReviewButtonClicked);
   Label& caption = *review.object().GetInChildren<Label>();
-  caption.fontSize = 50;
+  caption.fontSize = 48;
   caption.wrap = true;
   popup.AddCloseButton("OnCancelButtonClicked").OnClick(manager, &RateUsManager::OnCancelButtonClicked);
 

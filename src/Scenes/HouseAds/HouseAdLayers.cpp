@@ -4,6 +4,7 @@
 #include "Core/UI/Sway.h"
 #include "Engine/Tween/Tweens.h"
 #include "Scenes/HouseAds/FullScreenCard.h"
+#include "Scenes/Kit/MatchedCaptions.h"
 #include "Scenes/Kit/Notice.h"
 
 namespace Boltrix3D {
@@ -32,12 +33,13 @@ Object& BuildBanner(Object& layer, const Advert& advert) {
 
 Object& BuildConsentForm(Object& canvas, HouseAdStage& stage) {
   const Popup popup = Notice(canvas, "ConsentForm", "Consent_title", Hue::Blue, "brand/mascot", "Consent_text");
-  PillButton(popup.card, "OnClick_ConsentDeclineBtn", FromBottom(-200, 160, 380, 150), Hue::Blue, "ui/icon-close",
-             Entry("Consent_decline"))
-      .OnClick(stage, &HouseAdStage::OnClick_ConsentDeclineBtn);
-  PillButton(popup.card, "OnClick_ConsentAllowBtn", FromBottom(200, 160, 380, 150), Hue::Green, "ui/icon-check",
-             Entry("Consent_allow"))
-      .OnClick(stage, &HouseAdStage::OnClick_ConsentAllowBtn);
+  Button& decline = PillButton(popup.card, "OnClick_ConsentDeclineBtn", FromBottom(-200, 160, 380, 150), Hue::Blue,
+                               "ui/icon-close", Entry("Consent_decline"))
+                        .OnClick(stage, &HouseAdStage::OnClick_ConsentDeclineBtn);
+  Button& allow = PillButton(popup.card, "OnClick_ConsentAllowBtn", FromBottom(200, 160, 380, 150), Hue::Green,
+                             "ui/icon-check", Entry("Consent_allow"))
+                      .OnClick(stage, &HouseAdStage::OnClick_ConsentAllowBtn);
+  MatchCaptions({decline, allow});
   return popup.root;
 }
 

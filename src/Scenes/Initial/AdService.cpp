@@ -4,6 +4,7 @@
 #include "Ads/NetworkNotAvailablePanel.h"
 #include "Core/UI/Sway.h"
 #include "Engine/Assets/Files.h"
+#include "Engine/Runtime/Time.h"
 #include "Scenes/HouseAds/HouseAdLayers.h"
 #include "Scenes/Kit/Notice.h"
 #include "Scenes/Kit/PopIn.h"
@@ -14,9 +15,35 @@ using namespace Kit;
 
 namespace {
 
+// Shows its look only once the wait has lasted long enough to be seen. An ad that is ready opens a frame after the
+// request, and an overlay shown at once would flash for that single frame.
+class ShowsWhenWaitIsSeen : public Component {
+ public:
+  explicit ShowsWhenWaitIsSeen(Object& look) : look_(look) {}
+
+ private:
+  static constexpr double kUnseenSeconds = 0.25;
+
+  void OnEnable() override {
+    shownAt_ = Time::RealNow() + kUnseenSeconds;
+    look_->SetActive(false);
+  }
+  void OnUpdate() override {
+    if (!look_->IsActiveSelf() && Time::RealNow() >= shownAt_) look_->SetActive(true);
+  }
+
+  Ref<Object> look_;
+  double shownAt_ = 0;
+};
+
+// It takes presses from the request on, whether or not it is seen yet.
 Object& BuildLoadingOverlay(Object& canvas) {
-  Object& overlay = ModalLayer(canvas, "AdsLoading");
-  Object& card = Picture(overlay, "ui/card", At(0, 0, 520, 440)).object();
+  Object& overlay = Group(canvas, "AdsLoading");
+  overlay.SetActive(false);
+  overlay.Add<HitArea>().modal = true;
+  Object& look = ModalLayer(overlay, "Look");
+  overlay.Add<ShowsWhenWaitIsSeen>(look);
+  Object& card = Picture(look, "ui/card", At(0, 0, 520, 440)).object();
   card.Add<PopIn>();
   Picture(card, "brand/screw-spinner", At(0, 70, 170, 170)).object().Add<Sway>(Sway::Motion{.spin = -240});
   Text(card, Entry("Ad_loading"), At(0, -90, 440, 110), Theme::kBody);

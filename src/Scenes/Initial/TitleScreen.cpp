@@ -43,10 +43,13 @@ void BuildLoadingBar(Object& canvas, GameStarter& starter) {
   starter.loadingBar = bar;
   starter.loadingSlider = ProgressBar(bar, {});
   starter.loadingPercent = Text(bar, "", At(0, 2, 300, 60), Theme::kCaption.Sized(44));
-  // Set from the left, so that the words stand still while the dots come and go.
-  starter.loadingText = Text(bar, "", FromBottom(0, -48, 780, 60), Theme::kCaption.Sized(44));
-  starter.loadingText->align = TextAlign::Left;
   starter._baseText = BoltrixTable::Text("Loading_data", starter._baseText);
+  // Set from the left, so that the words stand still while the dots come and go, in a box as wide as the words with
+  // all their dots, so that they stand centred under the bar.
+  Label& text = Text(bar, starter._baseText + "...", FromBottom(0, -48, 780, 60), Theme::kCaption.Sized(44));
+  text.align = TextAlign::Left;
+  text.rect().SetSize({text.CurrentLayout().size.x, text.rect().Size().y});
+  starter.loadingText = text;
 }
 
 }  // namespace

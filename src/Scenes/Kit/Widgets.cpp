@@ -4,7 +4,6 @@
 #include "Core/UI/ButtonAnimation.h"
 #include "Core/UI/SafeArea.h"
 #include "Scenes/Kit/IconAndCaption.h"
-#include "Scenes/Kit/SiblingCaptions.h"
 
 namespace Boltrix3D::Kit {
 
@@ -108,7 +107,6 @@ Button& PillButton(Object& parent, std::string name, const Layout& layout, Hue h
   Object& face = Group(button.object(), "Face", {Anchor::kFill, {0, kFaceRise}, {-64, -40}});
   Label& label = Text(face, caption, {.size = {-iconSide * 1.2f, 0}},
                       Theme::kCaption.Sized(height * 0.39f).Outlined(Theme::InkOn(hue)));
-  parent.GetOrAdd<SiblingCaptions>().Add(label);
   if (!icon.empty()) face.Add<IconAndCaption>(Picture(face, icon, At(0, 0, iconSide, iconSide)).rect(), label);
   return button;
 }

@@ -1,6 +1,7 @@
 #include "Menu/DailyReward/DailyRewardPanel.h"
 #include "Scenes/Kit/Celebrations.h"
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/MatchedCaptions.h"
 #include "Scenes/Menu/LayoutAids.h"
 #include "Scenes/Menu/MenuKit.h"
 #include "Scenes/Menu/MenuParts.h"
@@ -55,6 +56,7 @@ void BuildClaimButtons(Object& card, DailyRewardPanel& panel) {
   panel.collect2xButton =
       PillButton(row, "OnCollect2x", At(0, 0, 426, 156), Hue::Green, "ui/icon-video", Entry("Daily_double"))
           .OnClick(panel, &DailyRewardPanel::OnCollect2x);
+  MatchCaptions({panel.collectBtn, panel.collect2xButton});
   panel.claimedColor = kClaimedTint;
 }
 

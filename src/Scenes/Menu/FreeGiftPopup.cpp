@@ -13,6 +13,20 @@ using namespace Kit;
 
 namespace {
 
+// A card that takes another's place while it is shown, so that the two never read as one card under two titles.
+class StandsInFor : public Component {
+ public:
+  explicit StandsInFor(Object& card) : card_(card) {}
+
+ private:
+  void OnEnable() override { card_->SetActive(false); }
+  void OnDisable() override {
+    if (card_) card_->SetActive(true);
+  }
+
+  Ref<Object> card_;
+};
+
 void BuildPossiblePrizes(Object& card, const DailyBonusReward_Small& table) {
   std::vector<RewardPicture> pictures;
   for (const DailyRewardDayData_Small& entry : table.rewardData)
@@ -39,8 +53,9 @@ void BuildWatchButton(Object& card, DailyGiftboxPanel_Small& gift) {
       Text(Capsule(card, Theme::kInk, FromBottom(250, 244, 150, 68)).object(), "", At(0, 0, 120, 56), {.size = 42});
 }
 
-void BuildClaimPopup(Object& canvas, DailyGiftboxPanel_Small& gift) {
+void BuildClaimPopup(Object& canvas, Object& giftCard, DailyGiftboxPanel_Small& gift) {
   const PrizePopup claim(canvas, "FreeGiftClaimPanel", "ClaimBtnClicked", Entry("Win_claim"));
+  claim.root.Add<StandsInFor>(giftCard);
   Picture(claim.stage, "rewards/gift-open", At(-170, 0, 380, 422));
   gift.claimImage = RewardIcon(claim.stage, "ui/hint-hole", At(170, 0, 300, 300), "");
   gift.claimRewardAmount = gift.claimImage->object().GetInChildren<Label>();
@@ -69,7 +84,7 @@ void BuildFreeGiftPanel(Object& canvas, MenuUIHandler& hub, Object& attentionMar
   BuildWatchButton(popup.card, gift);
   gift.closePanelBtn = popup.AddCloseButton("HidePanel");
   AnimateContents(popup.card);
-  BuildClaimPopup(canvas, gift);
+  BuildClaimPopup(canvas, popup.card, gift);
 }
 
 }  // namespace Boltrix3D

@@ -45,11 +45,16 @@ Object& Fading(Object& content, UIRect& view, float height) {
   return part;
 }
 
+// A stop with a story is purple and carries a book, whether it is the current one or still to come, as the button
+// under the path is purple and says Story when that story is due.
 Label& BuildStop(Object& stop, bool isCurrent, bool hasStory) {
   if (isCurrent) {
     Rays(stop, At(0, 0, 370, 370), Color::Hex(0xfff3b0));
-    Picture(stop, "menu/node-current", At(0, -5, 250, 260));
-    return Text(stop, "", At(0, 0, 170, 130), Theme::kCaption.Sized(104).Outlined(Theme::InkOn(Hue::Orange)));
+    Picture(stop, hasStory ? "menu/node-current-story" : "menu/node-current", At(0, -5, 250, 260));
+    Label& number = Text(stop, "", At(0, 0, 170, 130),
+                         Theme::kCaption.Sized(104).Outlined(Theme::InkOn(hasStory ? Hue::Purple : Hue::Orange)));
+    if (hasStory) LivelyPicture(stop, "menu/story-book", At(150, 45, 140, 140));
+    return number;
   }
   Picture(stop, hasStory ? "menu/node-story" : "menu/node-next", At(0, -5, 166, 175));
   if (hasStory) LivelyPicture(stop, "menu/story-book", At(104, 30, 104, 104));

@@ -97,7 +97,8 @@ TextInput& TextField(Object& parent, std::string name, const Layout& layout, con
     return label;
   };
   auto& field = well.Add<TextInput>();
-  field.placeholder = line(placeholder, Theme::kBody.color.WithAlpha(0.45f)).object();
+  // Fainter than what is typed, yet dark enough on the cream to be read.
+  field.placeholder = line(placeholder, Theme::kBody.color.WithAlpha(0.7f)).object();
   field.label = line("", Theme::kInk);
   field.caret =
       Wash(field.label->object(), Theme::kInk, Theme::kInk, {Anchor::kLeft, {0, 0}, {5, fontSize * 1.1f}}).rect();

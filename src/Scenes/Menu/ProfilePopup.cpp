@@ -1,5 +1,6 @@
 #include "Menu/UI/ProfilePanel.h"
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/MatchedCaptions.h"
 #include "Scenes/Kit/PopIn.h"
 #include "Scenes/Kit/Popup.h"
 #include "Scenes/Menu/MenuKit.h"
@@ -54,6 +55,7 @@ void BuildProfilePanel(Object& canvas, MenuUIHandler& hub) {
   Object& strip = Picture(popup.card, "ui/rounded", FromTop(0, 450, 820, 124), Color::Hex(0xaebfe6)).object();
   panel.avatarButton = BuildTab(strip, "AvatarTab", -205, "profile/avatar-0", "Profile_avatar");
   panel.frameButton = BuildTab(strip, "FrameTab", 205, "profile/frame-0", "Profile_frame");
+  MatchCaptions({panel.avatarButton, panel.frameButton});
 
   Object& well = Picture(popup.card, "ui/inset", FromTop(0, 890, 820, 710)).object();
   panel.avataerScrollView = Group(well, "AvatarView");

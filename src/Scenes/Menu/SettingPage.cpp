@@ -67,7 +67,8 @@ Label& BuildSettingPage(Object& pages, MenuUIHandler& hub) {
 
   Object& footer = Group(page.body, "Footer", AtHeight(0.085f, 900, 96));
   settings.versionText = Text(footer, "", At(0, 0, 440, 60), Theme::kCaption.Sized(40));
-  hub.inputField = TextField(footer, "LevelField", At(-360, 0, 170, 70), Entry("Level"), 30);
+  // As large as the version beside it, so that its hint reads on the smallest phone.
+  hub.inputField = TextField(footer, "LevelField", At(-335, 0, 210, 84), Entry("Level"), 40);
   hub.inputField->characterLimit = 6;
   hub.inputField->object().Require<HitArea>().margin = {0, 13};
   return *settings.versionText;

@@ -1,6 +1,7 @@
 #include "Scenes/Shared/PausePanelLook.h"
 
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/HomeAndRetry.h"
 #include "Scenes/Kit/ToggleRow.h"
 
 namespace Boltrix3D {
@@ -15,10 +16,9 @@ void PausePanelLook::AddContents(SettingToggles& toggles, const Handlers& handle
   PillButton(card, "OnClick_PauseBtnClose", FromBottom(0, 340, 748, 160), Hue::Green, "ui/icon-play",
              Entry("Pause_resume"))
       .OnClick(owner, handlers.resume);
-  PillButton(card, "OnClick_HomeBtn", FromBottom(-192, 160, 364, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
-      .OnClick(owner, handlers.home);
-  PillButton(card, "OnClick_RestartBtn", FromBottom(192, 160, 364, 150), Hue::Orange, "ui/icon-restart", Entry("Retry"))
-      .OnClick(owner, handlers.restart);
+  const HomeAndRetry ways(card, "OnClick_HomeBtn", "OnClick_RestartBtn", Hue::Orange);
+  ways.home.OnClick(owner, handlers.home);
+  ways.retry.OnClick(owner, handlers.restart);
   AnimateContents(card);
 }
 

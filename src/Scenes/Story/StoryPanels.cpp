@@ -5,6 +5,7 @@
 #include "Game/StoryLevel/StoryLevelWinPanel.h"
 #include "Game/StoryLevel/StoryPausePanel.h"
 #include "Scenes/Kit/Entrances.h"
+#include "Scenes/Kit/HomeAndRetry.h"
 #include "Scenes/Shared/PausePanelLook.h"
 #include "Scenes/Shared/WinPanelLook.h"
 
@@ -31,11 +32,9 @@ Object& AddFailPanel(Object& canvas, StoryGamePanel& flow, StoryPausePanel& paus
       .object()
       .Add<Sway>(Sway::Motion{.tilt = 5, .seconds = 2.4f});
   Text(popup.card, Entry("Story_fail_about"), FromTop(0, 550, 700, 150), Theme::kBody);
-  PillButton(popup.card, "OnClick_HomeBtn", FromBottom(-192, 160, 364, 150), Hue::Blue, "ui/icon-home", Entry("Home"))
-      .OnClick(pause, &StoryPausePanel::OnClick_HomeBtn);
-  PillButton(popup.card, "OnStoryLevelRetry", FromBottom(192, 160, 364, 150), Hue::Green, "ui/icon-restart",
-             Entry("Retry"))
-      .OnClick(flow, &StoryGamePanel::OnStoryLevelRetry);
+  const HomeAndRetry ways(popup.card, "OnClick_HomeBtn", "OnStoryLevelRetry", Hue::Green);
+  ways.home.OnClick(pause, &StoryPausePanel::OnClick_HomeBtn);
+  ways.retry.OnClick(flow, &StoryGamePanel::OnStoryLevelRetry);
   AnimateContents(popup.card);
   return popup.root;
 }

@@ -7,6 +7,7 @@
 #include "Engine/Runtime/Screen.h"
 #include "Engine/Runtime/Time.h"
 #include "Game/Bucket/BucketHandler.h"
+#include "Game/Hint/GamePanelHandler.h"
 #include "Game/Hint/Magnet.h"
 #include "Game/Hub/HubTest.h"
 #include "Game/Puzzle/ScreenGeometry.h"
@@ -282,6 +283,10 @@ TEST_F(HintTest, TheEndOfAPayingAdLeadsStraightToTheHint) {
     if (HouseAdStage::Instance->ShownCard() && !offer->IsActive()) secondsClosedUnderTheAd += Time::RealDelta();
   }
   EXPECT_GE(secondsClosedUnderTheAd, PopupExit::kSeconds);
+  // The hint has come under the ad, so the badge shows its count from the first frame after it, and no plus before.
+  EXPECT_EQ(Stock(HintType::MagnetHint), 1);
+  for (const GamePanelHandler::Counter& counter : GameUIHandler::instance->hintCounters->counters)
+    if (counter.hintType == HintType::MagnetHint) EXPECT_FALSE(counter.plusImage->IsActive());
 
   // Between the ad and the hint, neither the overlay that stood before the ad nor the offer is seen again.
   for (int frame = 0; frame < 60 && Stock(HintType::MagnetHint) == 0; ++frame) {

@@ -8,6 +8,7 @@
 #include "Platform/StoreReview.h"
 #include "Scenes/Game/RatePanel.h"
 #include "Support/StageTest.h"
+#include "driver/ReadingProbe.h"
 
 namespace Boltrix3D {
 
@@ -77,6 +78,24 @@ TEST_F(RatingTest, TheStoreIsAskedAgainAfterAnErrorButNeverAfterItsDialog) {
   handler.OpenInAppReview();
   EXPECT_THAT(store->requests, SizeIs(2));
   EXPECT_THAT(panels, ElementsAre(GamePanels::RatePanel));
+}
+
+// The plea on the button is long in some languages: it breaks over even lines rather than shrink, so that it reads
+// at one size in all of them.
+TEST_F(RatingTest, ThePleaOnTheButtonBreaksEvenlyAtOneSizeInEveryLanguage) {
+  Object& panel = OpenRatePanel();
+  Button& button = *panel.GetInChildren<Button>();
+  ASSERT_EQ(button.object().name, "OnReviewButtonClicked");
+  Label& caption = *button.object().GetInChildren<Label>();
+  std::map<std::string, float> sizes;
+  for (const std::string& locale : Localization::Locales()) {
+    Localization::SelectLocale(locale);
+    driver().Step();
+    sizes[locale] = ReferenceSizeOf(caption);
+    EXPECT_GE(EvennessOfLines(caption), 0.6f) << locale;
+    EXPECT_THAT(HardToReadTexts(), IsEmpty()) << locale;
+  }
+  EXPECT_THAT(sizes, Each(Pair(_, FloatEq(sizes.at("en")))));
 }
 
 TEST_F(RatingTest, AnAnswerAfterTheSceneWasLeftIsIgnored) {
