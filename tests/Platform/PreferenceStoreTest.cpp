@@ -143,7 +143,17 @@ TEST_F(PreferenceStoreTest, NothingPlantedBesideTheSaveIsFollowedOrStopsIt) {
   EXPECT_EQ(Reload(), kNew);
   EXPECT_EQ(ReadSmallFile(folder_ / "preferences.json.good"), SaveText());
   EXPECT_EQ(ReadSmallFile(elsewhere / "victim"), "untouched");
-  EXPECT_THAT(Leftovers(), testing::UnorderedElementsAre("preferences.json.tmp", "preferences.json.good.tmp"));
+  // A folder is nothing that the game left, so it stays.
+  EXPECT_THAT(Leftovers(), testing::UnorderedElementsAre("preferences.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, TheTemporariesOfEarlierBuildsAreRemovedOnceTheFolderIsOurs) {
+  SaveBoth(1);
+  for (const char* name : {"preferences.json.tmp", "preferences.json.good.tmp", "reminders.json.tmp"})
+    Overwrite(name, "half of a save that a kill stopped");
+  Overwrite("notes.tmp.txt", "not ours");
+  EXPECT_EQ(Reload(), kOld);
+  EXPECT_THAT(Leftovers(), testing::UnorderedElementsAre("notes.tmp.txt"));
 }
 
 TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyLoaded) {

@@ -12,10 +12,13 @@ namespace {
 // What mkostemp makes unique follows the mark.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::string_view kUniqueLetters = "XXXXXX";
+// Earlier builds wrote each file through one temporary of a fixed name.
+constexpr std::string_view kOlderTemporaryEnding = ".tmp";
 
 bool IsTemporaryName(std::string_view name) {
   const std::size_t tail = kTemporaryMark.size() + kUniqueLetters.size();
-  return name.size() > tail && name.substr(name.size() - tail).starts_with(kTemporaryMark);
+  return (name.size() > tail && name.substr(name.size() - tail).starts_with(kTemporaryMark)) ||
+         (name.size() > kOlderTemporaryEnding.size() && name.ends_with(kOlderTemporaryEnding));
 }
 
 }  // namespace
