@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/FileNames.h"
+
 namespace Boltrix3D {
 namespace {
 
@@ -38,7 +40,8 @@ bool Disk::Replace(const std::filesystem::path& file, std::string_view contents)
   std::string temporary = fmt::format("{}{}{}", file.native(), kTemporaryMark, kUniqueLetters);
   const auto descriptor = FileDescriptor::CreateUnique(temporary);
   if (!descriptor.IsOpen()) return false;
-  if (Write(descriptor, contents) && Sync(descriptor) && Rename(temporary, file)) {
+  // A folder in the file's place would fail every rename.
+  if (Write(descriptor, contents) && Sync(descriptor) && MakeWayForFile(file) && Rename(temporary, file)) {
     return Sync(FileDescriptor(file.parent_path(), O_RDONLY | O_DIRECTORY));
   }
   unlink(temporary.c_str());
