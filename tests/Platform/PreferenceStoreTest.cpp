@@ -91,9 +91,9 @@ TEST_F(PreferenceStoreTest, ValuesOutliveTheStore) {
 }
 
 TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeReadsAsItsDefault) {
-  Overwrite("preferences.json", R"({"text":"7","half":1.5,"huge":4294967297,"yes":true,"list":[1],"number":7})");
+  Overwrite("preferences.json", R"({"text":"7","half":1.5,"huge":4294967297,"number":7})");
   const FilePreferenceStore store(folder_.Path());
-  for (const char* key : {"text", "half", "huge", "yes", "list"}) EXPECT_EQ(store.GetInt(key, -1), -1) << key;
+  for (const char* key : {"text", "half", "huge"}) EXPECT_EQ(store.GetInt(key, -1), -1) << key;
   EXPECT_EQ(store.GetString("number", "default"), "default");
   EXPECT_EQ(store.GetInt("number"), 7);
 }
@@ -143,7 +143,17 @@ TEST_F(PreferenceStoreTest, NothingPlantedBesideTheSaveIsFollowedOrStopsIt) {
   EXPECT_EQ(Reload(), kNew);
   EXPECT_EQ(ReadSmallFile(folder_ / "preferences.json.good"), SaveText());
   EXPECT_EQ(ReadSmallFile(elsewhere / "victim"), "untouched");
-  EXPECT_THAT(Leftovers(), testing::UnorderedElementsAre("preferences.json.tmp", "preferences.json.good.tmp"));
+  // A folder is nothing that the game left, so it stays.
+  EXPECT_THAT(Leftovers(), testing::UnorderedElementsAre("preferences.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, TheTemporariesOfEarlierBuildsAreRemovedOnceTheFolderIsOurs) {
+  SaveBoth(1);
+  for (const char* name : {"preferences.json.tmp", "preferences.json.good.tmp", "reminders.json.tmp"})
+    Overwrite(name, "half of a save that a kill stopped");
+  Overwrite("notes.tmp.txt", "not ours");
+  EXPECT_EQ(Reload(), kOld);
+  EXPECT_THAT(Leftovers(), testing::UnorderedElementsAre("notes.tmp.txt"));
 }
 
 TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyLoaded) {
@@ -160,6 +170,21 @@ TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyLoaded) {
   Overwrite("preferences.json", "?");
   Overwrite("preferences.json.good", "?");
   EXPECT_EQ(Reload(), "{}");
+}
+
+// Without both of its names a save looks like one from before checksums, which held nothing but numbers and texts.
+TEST_F(PreferenceStoreTest, ASaveThatLostBothItsMemberNamesIsSetAsideAndTheLastGoodCopyLoaded) {
+  SaveBoth(2);
+  std::string namesLost = SaveText();
+  namesLost[namesLost.find("checksum") + 1] = 'k';
+  namesLost[namesLost.find("values") + 1] = 'x';
+  for (const std::string& damage : {namesLost, std::string(R"({"coins":1,"level":true})"),
+                                    std::string(R"({"coins":1,"level":[1]})"), std::string(R"({"coins":null})")}) {
+    SCOPED_TRACE(damage);
+    Overwrite("preferences.json", damage);
+    EXPECT_EQ(Reload(), kNew);
+    EXPECT_EQ(ReadSmallFile(folder_ / "preferences.json.damaged"), damage);
+  }
 }
 
 TEST_F(PreferenceStoreTest, DamageThatStillParsesIsCaughtByTheChecksum) {

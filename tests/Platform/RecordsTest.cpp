@@ -37,10 +37,15 @@ TEST(RecordsTest, AnalyticsWriteWholeLinesAndOnlyWhileCollecting) {
   EXPECT_EQ(records[0].at("event"), "level_complete");
   EXPECT_EQ(records[0].at("parameters").dump(), R"({"level_number":"7"})");
 
+  // Like the save, the journal steps round a link in its place rather than write through it or stop.
   std::filesystem::rename(folder / "analytics.jsonl", folder / "elsewhere");
   std::filesystem::create_symlink(folder / "elsewhere", folder / "analytics.jsonl");
-  analytics.LogEvent("through_a_link");
+  analytics.LogEvent("beside_a_link");
+  analytics.LogEvent("and_after");
   EXPECT_EQ(ReadLines(folder / "elsewhere").size(), 1u);
+  const auto afterTheLink = ReadLines(folder / "analytics.jsonl");
+  ASSERT_EQ(afterTheLink.size(), 2u);
+  EXPECT_EQ(afterTheLink[1].at("event"), "and_after");
 }
 
 TEST(RecordsTest, AFloodOfErrorsStaysWithinTheCapAndKeepsTheNewest) {

@@ -4,6 +4,7 @@
 
 #include "Engine/Runtime/ScopeExit.h"
 #include "Game/Level/BundleNames.h"
+#include "Platform/FileNames.h"
 #include "Platform/Url.h"
 
 namespace Boltrix3D::BundleFiles {
@@ -41,6 +42,8 @@ void Fetch(HttpClient& http, const HttpRequest& request, const std::filesystem::
   const HttpResult result = http.Download(request, incoming, progress);
   if (!result.Succeeded()) throw std::runtime_error(result.error);
   const AssetBundle mustOpen(incoming);
+  // No rename can replace a folder.
+  MakeWayForFile(file);
   std::filesystem::rename(incoming, file);
 }
 

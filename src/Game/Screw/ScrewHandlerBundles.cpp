@@ -10,6 +10,7 @@
 #include "Game/Screw/BundleFiles.h"
 #include "Game/Screw/ScrewHandler.h"
 #include "Game/UI/GameUIHandler.h"
+#include "Platform/FileNames.h"
 
 namespace Boltrix3D {
 
@@ -17,7 +18,8 @@ namespace {
 
 std::filesystem::path DataPath(std::string_view fileName) { return Host::services().dataFolder / fileName; }
 
-bool Exists(std::string_view fileName) { return std::filesystem::exists(DataPath(fileName)); }
+// Anything else at the name, a link or a folder among them, is fetched over.
+bool Exists(std::string_view fileName) { return IsRegularFile(DataPath(fileName)); }
 
 Task<std::shared_ptr<const AssetBundle>> OpenAsync(std::string_view fileName) {
   return Jobs::Run([file = DataPath(fileName)] { return BundleFiles::OpenOrDelete(file); });
@@ -124,8 +126,10 @@ void ScrewHandler::DeleteOldBundles(const std::string& bundleToKeep) const {
     for (const auto& file : std::filesystem::directory_iterator(Host::services().dataFolder)) {
       const std::string name = file.path().filename();
       if (!name.starts_with(BundleNames::kLevelFilePrefix) || name == bundleToKeep) continue;
-      std::filesystem::remove(file);
-      Trace("🗑 Deleted old bundle: {}", name);
+      // One that cannot go, such as a folder with something in it, holds up none of the others.
+      std::error_code error;
+      if (std::filesystem::remove(file, error)) Trace("🗑 Deleted old bundle: {}", name);
+      if (error) Log::Warning("The old bundle {} cannot be deleted: {}", name, error.message());
     }
   } catch (const std::filesystem::filesystem_error& error) {
     Log::Error("❌ Failed to delete old bundles: {}", error.what());

@@ -6,16 +6,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/FileNames.h"
+
 namespace Boltrix3D {
 namespace {
 
 // What mkostemp makes unique follows the mark.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::string_view kUniqueLetters = "XXXXXX";
+// Earlier builds wrote each file through one temporary of a fixed name.
+constexpr std::string_view kOlderTemporaryEnding = ".tmp";
 
 bool IsTemporaryName(std::string_view name) {
   const std::size_t tail = kTemporaryMark.size() + kUniqueLetters.size();
-  return name.size() > tail && name.substr(name.size() - tail).starts_with(kTemporaryMark);
+  return (name.size() > tail && name.substr(name.size() - tail).starts_with(kTemporaryMark)) ||
+         (name.size() > kOlderTemporaryEnding.size() && name.ends_with(kOlderTemporaryEnding));
 }
 
 }  // namespace
@@ -35,7 +40,8 @@ bool Disk::Replace(const std::filesystem::path& file, std::string_view contents)
   std::string temporary = fmt::format("{}{}{}", file.native(), kTemporaryMark, kUniqueLetters);
   const auto descriptor = FileDescriptor::CreateUnique(temporary);
   if (!descriptor.IsOpen()) return false;
-  if (Write(descriptor, contents) && Sync(descriptor) && Rename(temporary, file)) {
+  // A folder in the file's place would fail every rename.
+  if (Write(descriptor, contents) && Sync(descriptor) && MakeWayForFile(file) && Rename(temporary, file)) {
     return Sync(FileDescriptor(file.parent_path(), O_RDONLY | O_DIRECTORY));
   }
   unlink(temporary.c_str());

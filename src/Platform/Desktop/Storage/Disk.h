@@ -20,8 +20,8 @@ class Disk {
   // True once the new contents are certain to last.
   bool Replace(const std::filesystem::path& file, std::string_view contents);
 
-  // Removes the new contents that a kill stopped on their way to a file in `folder`. Only while no other process can
-  // be replacing files there.
+  // Removes the new contents that a kill stopped on their way to a file in `folder`, also those that earlier builds
+  // left. Only while no other process can be replacing files there.
   static void RemoveLeftovers(const std::filesystem::path& folder);
 
  protected:

@@ -1,14 +1,17 @@
 #include "Platform/Desktop/Storage/FileDescriptor.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 
+#include "Platform/FileNames.h"
+
 namespace Boltrix3D {
 
 FileDescriptor FileDescriptor::Create(const std::filesystem::path& path) {
-  unlink(path.c_str());
+  ClearName(path);
   return {path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW};
 }
 
@@ -25,6 +28,11 @@ bool FileDescriptor::Write(std::string_view bytes) const {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+bool FileDescriptor::IsRegularFile() const {
+  struct stat status {};
+  return fstat(number_, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // A file system without locks is no reason to turn the player away.

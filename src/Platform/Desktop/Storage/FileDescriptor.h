@@ -19,13 +19,14 @@ class FileDescriptor {
     if (IsOpen()) close(number_);
   }
 
-  // A file of its own at `path`: whatever file or link was there is removed first, and a link is never followed.
+  // A file of its own at `path`: whatever stood there is cleared first, and a link is never followed.
   static FileDescriptor Create(const std::filesystem::path& path);
   // A new file whose name is `nameTemplate` with its last six letters, "XXXXXX", made unique; the caller renames or
   // removes it.
   static FileDescriptor CreateUnique(std::string& nameTemplate);
 
   bool IsOpen() const { return number_ >= 0; }
+  bool IsRegularFile() const;
   bool Write(std::string_view bytes) const;
   bool Sync() const { return fsync(number_) == 0; }
 

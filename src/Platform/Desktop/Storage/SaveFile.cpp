@@ -1,5 +1,6 @@
 #include "Platform/Desktop/Storage/SaveFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -27,11 +28,17 @@ nlohmann::json ToObject(const SavedValues& values) {
   return object;
 }
 
+// Saves from before checksums hold nothing but numbers and texts.
+bool IsFlat(const nlohmann::json& save) {
+  return std::ranges::all_of(save, [](const nlohmann::json& value) { return value.is_number() || value.is_string(); });
+}
+
 // A damaged save may still parse, with a letter of a key or a digit of a value changed, so each carries the checksum of
-// its values. Either member marks such a save, so that damage to the other's name is caught too; one with neither was
-// written before saves had checksums, and is taken as it is.
+// its values. Either member marks such a save, so that damage to the other's name is caught too; one with neither is
+// taken as it is only if it has the form of a save from before checksums, since damage to both names leaves neither.
 std::optional<nlohmann::json> CheckedValues(const nlohmann::json& save) {
-  if (!save.contains(kChecksumKey) && !save.contains(kValuesKey)) return save;
+  if (!save.contains(kChecksumKey) && !save.contains(kValuesKey))
+    return IsFlat(save) ? std::optional(save) : std::nullopt;
   const auto values = save.find(kValuesKey);
   const auto checksum = save.find(kChecksumKey);
   if (values == save.end() || checksum == save.end() || !values->is_object() ||
