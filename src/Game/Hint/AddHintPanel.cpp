@@ -6,6 +6,7 @@
 #include "Core/ActionManager.h"
 #include "Core/PlayerData.h"
 #include "Core/Text/BoltrixTable.h"
+#include "Engine/Input/PressHold.h"
 #include "Game/UI/GameUIHandler.h"
 #include "Platform/Log.h"
 
@@ -57,6 +58,8 @@ void AddHintPanel::GiveHintBasedOnSelection() {
 
 // A task, because it outlasts the closing of the panel.
 Task<> AddHintPanel::Grant(HintType type) {
+  // Until the hint is in stock, a press on the hint bar would find none, and open this offer again.
+  PressHold::Handle hold = PressHold::Take();
   co_await Wait::RealSeconds(0.2f);
   GameUIHandler& hub = *gameUIHandlerRef;
   if (_isLogEnable) Log::Info("[AddHintPanel, Line Number: 62] Purchased Hint Called");
@@ -64,6 +67,7 @@ Task<> AddHintPanel::Grant(HintType type) {
     if (PlayerData::StockOf(type)) ActionManager::IncreaseHintCountAction.Raise(type);
     if (type == HintType::AddBucketHint) hub.OnClick_AddBucketButton();
     ActionManager::DisableGamePanelAction.Raise(GamePanels::AddBucketPanel);
+    hold.reset();
     co_await Wait::RealSeconds(1);
   } catch (const std::exception& error) {
     Log::Error("[AddHintPanel, Line Number: 121] Error In Giving Hint: {}", error.what());

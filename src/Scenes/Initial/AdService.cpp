@@ -4,6 +4,7 @@
 #include "Ads/NetworkNotAvailablePanel.h"
 #include "Core/UI/Sway.h"
 #include "Engine/Assets/Files.h"
+#include "Engine/UI/Canvas.h"
 #include "Scenes/HouseAds/HouseAdLayers.h"
 #include "Scenes/Kit/Notice.h"
 #include "Scenes/Kit/PopIn.h"
@@ -47,6 +48,7 @@ Object& BuildNetworkPanel(Object& canvas) {
 
 AdsManager& BuildAdService() {
   Object& canvas = Screenful("Ads", Theme::kAboveEveryScene);
+  canvas.Require<Canvas>().outsideTheGame = true;
   auto& service = canvas.Add<AdsManager>();
   service._adMobAdsHandler = canvas.Add<AdmobAdsHandler>();
   service._defaultAdsData = ReadPackaged("settings/DefaultConfig.json");
