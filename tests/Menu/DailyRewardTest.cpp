@@ -78,7 +78,7 @@ TEST_F(DailyRewardTest, APayingAdLiftsOntoItsWholeOfferWhichTakesNoPressUntilThe
   ASSERT_TRUE(SeeAdThrough());
   const Object& panel = *Hub().dailyRewardsPanel;
   for (int frame = 0; Coins() == 300 && frame < 120; ++frame) {
-    EXPECT_TRUE(panel.IsActive()) << frame;
+    EXPECT_TRUE(panel.IsActive() && !IsShown("All done for today. See you tomorrow!")) << frame;
     EXPECT_THAT(PressableButtons(), testing::IsEmpty()) << frame;
     driver().Step();
   }

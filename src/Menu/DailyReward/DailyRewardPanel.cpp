@@ -53,9 +53,8 @@ void DailyRewardPanel::OnEnable() {
 }
 
 void DailyRewardPanel::Give2XReward() {
-  SetClaimable(false);
   doubling_ = true;
-  // The offer stays in sight, inert, until the doubled reward is paid: nothing may leave the menu before that.
+  // The offer stays in sight as it was, inert, until the doubled reward is paid: nothing may leave the menu before.
   doubleClaimRunner->StartRoutine(Extension::WaitAndCall(kPauseAfterAd, [self = Ref(*this), hold = PressHold::Take()] {
     if (self) self->CollectReward(2);
   }));
