@@ -6,6 +6,7 @@
 
 #include "Ads/AdmobAdsHandler.h"
 #include "Ads/AdsManager.h"
+#include "Core/ActionManager.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/Scene/Scenes.h"
@@ -96,14 +97,21 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
   void FreeGift() { MenuPanel("OnClick_OpenDailyLootBtn"); }
   void TreasureBox() { MenuPanel("OnClick_OpenDailyRewardTreasureBtn"); }
   void MenuShop() { MenuPanel("OnClick_ShopBtn"); }
-  void StoryPaused() {
+  void StoryLevel() {
     Launch(Options());
     PlayerData::CurrentLevel.Set(5);
     PlayerData::CurrentStoryLevel.Set(1);
     EnterScene(SceneName::kStoryLevel);
     Count();
     driver().Wait(0.5);
+  }
+  void StoryPaused() {
+    StoryLevel();
     Press("OnClick_PauseBtn");
+  }
+  void StoryLost() {
+    StoryLevel();
+    ActionManager::OnStoryLevelFail.Raise();
   }
 
  protected:
@@ -204,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"CoinsForAnAdInTheMenu", &Fixture::MenuShop, "OnClick_WatchAdToGetCoinBtn"},
                     Road{"Play", &Fixture::Menu, "OnClick_PlayBtn"},
                     Road{"StoryHome", &Fixture::StoryPaused, "OnClick_HomeBtn"},
-                    Road{"StoryRetry", &Fixture::StoryPaused, "OnClick_RestartBtn"}),
+                    Road{"StoryRetry", &Fixture::StoryPaused, "OnClick_RestartBtn"},
+                    Road{"StoryHomeAfterALoss", &Fixture::StoryLost, "OnClick_HomeBtn"},
+                    Road{"StoryRetryAfterALoss", &Fixture::StoryLost, "OnStoryLevelRetry"}),
     [](const testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
 
 }  // namespace
