@@ -107,6 +107,8 @@ void AdmobAdsHandler::OnOpened(const std::shared_ptr<Showing>& showing) {
 
 void AdmobAdsHandler::OnClosed(std::shared_ptr<Showing> showing) {
   showing->isOpen = false;
+  // The game is seen again, and what it is pressed with there clicks, though the rest of its sound waits.
+  if (!IsCoveringGame() && Host::IsAudioPaused()) Host::SetAudioPaused(true, /*clicksHeard=*/true);
   StartRoutine(ResumeGame(std::move(showing)));
 }
 

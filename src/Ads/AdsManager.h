@@ -6,6 +6,7 @@
 
 #include "Ads/FirebaseJsonData.h"
 #include "Engine/Async/Task.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Scene/Component.h"
 
 namespace Boltrix3D {
@@ -35,6 +36,8 @@ class AdsManager : public Component {
   static inline std::atomic<bool> isShowingFullScreenAd = false;
 
   // `OnAdsWatched` runs once if the player earns the reward, possibly while the ad still holds the game, else never.
+  // Presses are held from the request until the reward is paid or the ad has ended without it; a reward that takes
+  // time to arrive holds them for itself.
   void ShowRewardedAd(std::function<void()> OnAdsWatched);
   void ShowInterstitialAd();
   // The banner stays until the scene changes.
@@ -61,7 +64,7 @@ class AdsManager : public Component {
   // How requests ended, told by the adapter.
   void RaiseOnInterstitialAdsFailed() { CloseLoadingPanel(); }
   void RaiseOnInterstitialAdsDisplayed() { CloseLoadingPanel(); }
-  void RaiseRewardedVideoAdsWatched() { CloseLoadingPanel(); }
+  void RaiseRewardedVideoAdsWatched() { EndRewardedRequest(); }
   // Any full-screen ad now covers the overlay, which would otherwise flash between the ad's end and its outcome.
   void RaiseFullScreenAdOpened() { CloseLoadingPanel(); }
   void RaiseRewardedVideoAdsFailed();
@@ -92,6 +95,7 @@ class AdsManager : public Component {
   bool CanRequestAds() const { return IsAdsEnabled() && !IsNetworkOff(); }
   bool CanShowAppOpenAd() const { return CanRequestAds(); }
   void CloseLoadingPanel();
+  void EndRewardedRequest();
   void ShowNoAdNotice();
   Routine AdsLoadFailed();
   Routine ShowAppOpenAdOnce(float delay);
@@ -102,6 +106,7 @@ class AdsManager : public Component {
   // Set from a return to the game until shortly after its ad has ended, which keeps a second one from starting.
   std::optional<RoutineHandle> appOpenRoutine;
   RoutineHandle notice_;
+  PressHold::Handle rewardedRequest_;
 };
 
 }  // namespace Boltrix3D

@@ -8,9 +8,10 @@ namespace Boltrix3D {
 void AdsManager::ShowRewardedAd(std::function<void()> OnAdsWatched) {
   if (!CanRequestAds()) return ShowNoAdNotice();
   adsLoading->SetActive(true);
+  rewardedRequest_ = PressHold::Take();
   _adMobAdsHandler->ShowRewardedAd([this, reward = std::move(OnAdsWatched)] {
-    // A reward whose scene has been left throws, and must not leave the overlay up.
-    const ScopeExit close([this] { CloseLoadingPanel(); });
+    // A reward whose scene has been left throws, and must neither leave the overlay up nor hold the game.
+    const ScopeExit close([this] { EndRewardedRequest(); });
     if (reward) reward();
   });
 }
@@ -41,8 +42,13 @@ void AdsManager::LoadSplashAD() {
 
 void AdsManager::CloseLoadingPanel() { adsLoading->SetActive(false); }
 
-void AdsManager::RaiseRewardedVideoAdsFailed() {
+void AdsManager::EndRewardedRequest() {
   CloseLoadingPanel();
+  rewardedRequest_.reset();
+}
+
+void AdsManager::RaiseRewardedVideoAdsFailed() {
+  EndRewardedRequest();
   if (IsNetworkOff() || !isSplashScreenShowing) ShowNoAdNotice();
 }
 

@@ -32,7 +32,9 @@ void SoundHandler::OnCreate() {
 void SoundHandler::PlaySound(SoundType type) const {
   if (!PlayerData::GetSoundState.IsOn()) return;
   const auto entry = std::ranges::find(soundEffects, type, &SoundData::type);
-  if (entry != soundEffects.end() && entry->clip) sfxSource->PlayOneShot(entry->clip);
+  // A press answers what the player sees, so its click is heard whenever the game takes presses.
+  const bool throughPause = type == SoundType::ButtonClick && Host::AreClicksHeard();
+  if (entry != soundEffects.end() && entry->clip) sfxSource->PlayOneShot(entry->clip, throughPause);
 }
 
 void SoundHandler::UpdateAudioStates() const {

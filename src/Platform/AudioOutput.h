@@ -12,6 +12,8 @@ class AudioOutput {
   // Reads an effect ahead of its first use.
   virtual void Preload(const std::filesystem::path& clip) = 0;
   virtual void PlayEffect(const std::filesystem::path& clip, float volume) = 0;
+  // The same, heard even while the rest is paused; the pause does not hold it either.
+  virtual void PlayEffectThroughPause(const std::filesystem::path& clip, float volume) = 0;
   virtual void SetEffectsMuted(bool muted) = 0;
 
   virtual void PlayMusic(const std::filesystem::path& clip, float volume) = 0;

@@ -1,5 +1,7 @@
+#include "Engine/Input/PressHold.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Painter.h"
+#include "Engine/Scene/Scenes.h"
 #include "Scenes/Kit/Popup.h"
 #include "Support/EngineTest.h"
 
@@ -63,6 +65,32 @@ TEST_F(InterfaceTest, ClicksQuickerThanAFrameAreAllSeen) {
     driver().application().Handle({type, 270, 480});
   driver().Wait(0.1);
   EXPECT_EQ(clicks_.size(), 2);
+}
+
+TEST_F(InterfaceTest, AHoldKeepsEveryPressFromTheGameButNotFromAboveItUntilItOrTheSceneGoes) {
+  AddButton(*canvas_, "game", At(0, 200, 200, 200));
+  Object& platform = Screenful("platform", 1);
+  platform.Require<Canvas>().outsideTheGame = true;
+  Group(platform, "ad", At(0, -200, 200, 200)).Add<Button>().OnClick(platform, [this] { clicks_.push_back("ad"); });
+  const auto tapBoth = [this] {
+    driver().Tap({270, 380});
+    driver().Tap({270, 580});
+  };
+
+  PressHold::Handle hold = PressHold::Take();
+  const PressHold::Handle another = PressHold::Take();
+  tapBoth();
+  EXPECT_THAT(PressableButtons(), testing::SizeIs(1));
+  hold.reset();
+  tapBoth();
+  EXPECT_THAT(clicks_, ElementsAre("ad", "ad"));
+
+  // The hold that is still taken is let go with its scene, and the next scene's presses are taken.
+  Scenes::Register("next", [this] { AddButton(Screenful("canvas", 0), "next", At(0, 200, 200, 200)); });
+  Scenes::Load("next");
+  driver().Step();
+  tapBoth();
+  EXPECT_THAT(clicks_, ElementsAre("ad", "ad", "next"));
 }
 
 TEST_F(InterfaceTest, TextWrapsAndShrinksBeforeItOverflows) {

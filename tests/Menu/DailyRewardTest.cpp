@@ -71,32 +71,21 @@ TEST_F(DailyRewardTest, AnAdDoublesTheRewardOnlyWhenWatchedToTheEnd) {
   EXPECT_TRUE(CanPress("OnClick_GetItButton"));
 }
 
-TEST_F(DailyRewardTest, APayingAdLiftsOntoTheMenuAndThenTheDoubledRewardWithNoOfferInBetween) {
-  // Opened again as the ad lifts, the panel offers no plain claim that would take the doubled one's place.
-  const struct {
-    bool reopen;
-    Moment now;
-    int coins;
-  } kRuns[] = {{false, At(2027, 3, 1), 300 + 2 * 30}, {true, At(2027, 3, 2), 360 + 2 * 50}};
-  for (const auto& [reopen, now, coins] : kRuns) {
-    RestartInMenuAt(now);
-    Press("OnClick_DailyRewardBtn");
-    const int before = Coins();
-    driver().Press("OnCollect2x");
-    ASSERT_TRUE(SeeAdThrough());
-    if (reopen) driver().Press("OnClick_DailyRewardBtn");
-    const Object& panel = *Hub().dailyRewardsPanel;
-    for (int frame = 0; Coins() == before && frame < 120; ++frame) {
-      if (!reopen) {
-        EXPECT_FALSE(panel.IsActive()) << frame;
-      }
-      EXPECT_FALSE(CanPress("OnCollect") || CanPress("OnCollect2x")) << frame;
-      driver().Step();
-    }
-    EXPECT_EQ(Coins(), coins) << reopen;
-    driver().Wait(0.5);
-    EXPECT_TRUE(CanPress("OnClick_GetItButton")) << reopen;
+TEST_F(DailyRewardTest, APayingAdLiftsOntoItsWholeOfferWhichTakesNoPressUntilTheDoubledRewardIsPaid) {
+  RestartInMenuAt(At(2027, 3, 1));
+  Press("OnClick_DailyRewardBtn");
+  driver().Press("OnCollect2x");
+  ASSERT_TRUE(SeeAdThrough());
+  const Object& panel = *Hub().dailyRewardsPanel;
+  for (int frame = 0; Coins() == 300 && frame < 120; ++frame) {
+    EXPECT_TRUE(panel.IsActive() && !IsShown("All done for today. See you tomorrow!")) << frame;
+    EXPECT_THAT(PressableButtons(), testing::IsEmpty()) << frame;
+    driver().Step();
   }
+  EXPECT_EQ(Coins(), 300 + 2 * 30);
+  driver().Wait(0.5);
+  EXPECT_FALSE(panel.IsActive());
+  EXPECT_TRUE(CanPress("OnClick_GetItButton"));
 }
 
 TEST_F(DailyRewardTest, JunkInTheSavedStreakLeavesADayToClaim) {

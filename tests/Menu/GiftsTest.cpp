@@ -91,6 +91,18 @@ TEST_F(GiftsTest, ALockedChestCountsNoneOfTheAdsWatchedForTheCurrentOne) {
   for (const char* counter : {"2/3", "0/3", "0/1", "0/2"}) EXPECT_TRUE(IsShown(counter)) << counter;
 }
 
+TEST_F(GiftsTest, APressInTheMomentAfterAnAdClicksWhileTheRestOfTheSoundWaits) {
+  EnterMenu();
+  Press(kOpenTreasure);
+  driver().Press(kWatch);
+  ASSERT_TRUE(SeeAdThrough());
+  driver().sounds().Take();
+  driver().Press("OnClick_CloseDailyRewardTreasureBtn");
+  EXPECT_TRUE(Host::IsAudioPaused());
+  EXPECT_THAT(driver().sounds().Take(), testing::ElementsAre("ButtonClick"));
+  EXPECT_FALSE(Find<DailyGiftboxPanel>().object().IsActive());
+}
+
 TEST_F(GiftsTest, AFreeGiftPaysOnceHoweverOftenItIsTappedUpToTheLimit) {
   EnterMenu();
   Press(kOpenGift);

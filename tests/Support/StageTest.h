@@ -16,6 +16,7 @@ struct RecordingAudio : AudioOutput {
 
   void Preload(const std::filesystem::path&) override {}
   void PlayEffect(const std::filesystem::path& clip, float) override { played.push_back(clip.stem()); }
+  void PlayEffectThroughPause(const std::filesystem::path& clip, float volume) override { PlayEffect(clip, volume); }
   void SetEffectsMuted(bool muted) override { effectsMuted = muted; }
   void PlayMusic(const std::filesystem::path&, float) override {}
   void StopMusic() override {}

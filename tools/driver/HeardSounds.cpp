@@ -16,7 +16,16 @@ std::vector<std::string> HeardSounds::Take() {
 
 void HeardSounds::PlayEffect(const std::filesystem::path& clip, float volume) {
   output_->PlayEffect(clip, volume);
-  if (muted_ || paused_ || !SoundHandler::Instance) return;
+  if (!paused_) Note(clip);
+}
+
+void HeardSounds::PlayEffectThroughPause(const std::filesystem::path& clip, float volume) {
+  output_->PlayEffectThroughPause(clip, volume);
+  Note(clip);
+}
+
+void HeardSounds::Note(const std::filesystem::path& clip) {
+  if (muted_ || !SoundHandler::Instance) return;
   // The kind is told by the service's list, where the game looks its clips up.
   const std::vector<SoundHandler::SoundData>& kinds = SoundHandler::Instance->soundEffects;
   const auto kind = std::ranges::find_if(

@@ -20,6 +20,7 @@ class HeardSounds final : public AudioOutput {
 
   void Preload(const std::filesystem::path& clip) override { output_->Preload(clip); }
   void PlayEffect(const std::filesystem::path& clip, float volume) override;
+  void PlayEffectThroughPause(const std::filesystem::path& clip, float volume) override;
   void SetEffectsMuted(bool muted) override;
   void PlayMusic(const std::filesystem::path& clip, float volume) override { output_->PlayMusic(clip, volume); }
   void StopMusic() override { output_->StopMusic(); }
@@ -27,6 +28,8 @@ class HeardSounds final : public AudioOutput {
   void SetPaused(bool paused) override;
 
  private:
+  void Note(const std::filesystem::path& clip);
+
   std::shared_ptr<AudioOutput> output_;
   std::vector<SoundType> heard_;
   bool muted_ = false, paused_ = false;

@@ -24,7 +24,9 @@ void AudioSource::OnStart() {
   if (loop) Output().PlayMusic(loop.file, volume);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& clip) const { Output().PlayEffect(clip.file, volume); }
+void AudioSource::PlayOneShot(const AudioClip& clip, bool throughPause) const {
+  throughPause ? Output().PlayEffectThroughPause(clip.file, volume) : Output().PlayEffect(clip.file, volume);
+}
 
 void AudioSource::StopLoop() const {
   if (loop) Output().StopMusic();

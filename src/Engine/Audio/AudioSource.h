@@ -28,8 +28,8 @@ class AudioSource : public Component {
   AudioClip loop;  // music that starts before the first frame
   float volume = 1;
 
-  // Overlaps whatever is playing.
-  void PlayOneShot(const AudioClip& clip) const;
+  // Overlaps whatever is playing. Unless `throughPause`, it is not heard while the sound is paused.
+  void PlayOneShot(const AudioClip& clip, bool throughPause = false) const;
   void StopLoop() const;
   void SetMuted(bool muted) const;
 

@@ -7,6 +7,7 @@
 #include "Engine/Async/Jobs.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics2D/Physics2D.h"
@@ -76,6 +77,7 @@ struct Application::Subsystems {
 
 Application::Application(Services services, std::uint64_t seed)
     : engine_(std::make_unique<Subsystems>(std::move(services), seed)) {
+  PressHold::ReleaseAll();  // an engine before this one may have been left holding
   Resize(Host::services().window->DrawableSize());
 }
 
@@ -160,6 +162,8 @@ void Application::Step(double realSeconds) {
 }
 
 void Application::SwitchScene() {
+  // The choices that led here have their result; the new scene's own holds come after.
+  PressHold::ReleaseAll();
   engine_->scenes.Switch();
   if (auto picture = std::exchange(engine_->lastPicture, std::nullopt)) CrossFade::From(std::move(*picture));
   // The new scene is drawn at once, and must not show what its first-frame steps have yet to set.

@@ -4,8 +4,9 @@
 
 namespace Boltrix3D {
 
-void Host::SetAudioPaused(bool paused) {
+void Host::SetAudioPaused(bool paused, bool clicksHeard) {
   Get().audioPaused_ = paused;
+  Get().clicksHeard_ = paused && clicksHeard;
   services().audio->SetPaused(paused);
 }
 

@@ -24,9 +24,11 @@ class Host : public Subsystem<Host> {
   static void Quit() { Get().quitting_ = true; }
   static bool IsQuitting() { return Get().quitting_; }
 
-  // Holds every sound, as while an ad covers the game.
-  static void SetAudioPaused(bool paused);
+  // Holds every sound, as while an ad covers the game. Once the ad has lifted the game takes presses again while its
+  // sound is still held for a moment, and their clicks are heard.
+  static void SetAudioPaused(bool paused, bool clicksHeard = false);
   static bool IsAudioPaused() { return Get().audioPaused_; }
+  static bool AreClicksHeard() { return !Get().audioPaused_ || Get().clicksHeard_; }
 
   static void SetTargetFrameRate(int framesPerSecond) { Get().targetFrameRate_ = framesPerSecond; }
   static int TargetFrameRate() { return Get().targetFrameRate_; }
@@ -37,7 +39,7 @@ class Host : public Subsystem<Host> {
 
  private:
   Services services_;
-  bool quitting_ = false, audioPaused_ = false;
+  bool quitting_ = false, audioPaused_ = false, clicksHeard_ = false;
   int targetFrameRate_ = 60;
   std::optional<ScreenshotRequest> screenshot_;
 };

@@ -13,6 +13,8 @@ class Canvas : public Component {
   explicit Canvas(int drawOrder, Ref<Camera> camera = nullptr) : order(drawOrder), camera_(camera) {}
 
   int order;  // among cameras and canvases
+  // What lies on it belongs to the platform, above the game, such as an ad: no choice of the game's holds its presses.
+  bool outsideTheGame = false;
 
   Camera* GetCamera() const { return camera_.get(); }
   // Screen pixels to a point in the canvas's plane, and back.

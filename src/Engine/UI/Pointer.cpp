@@ -1,6 +1,7 @@
 #include "Engine/UI/Pointer.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Physics/Queries.h"
 #include "Engine/Runtime/Errors.h"
 #include "Engine/UI/PointerListener.h"
@@ -19,6 +20,14 @@ void Tell(const Ref<Object>& object, void (Listener::*event)()) {
   }
 }
 
+// While a choice is held, only what lies outside the game takes the pointer.
+const HitArea* TakerAt(Vec2 screenPoint) {
+  const HitArea* area = HitArea::At(screenPoint);
+  if (!area || !PressHold::IsOn()) return area;
+  const Canvas* canvas = area->object().GetInParents<Canvas>();
+  return canvas && canvas->outsideTheGame ? area : nullptr;
+}
+
 Object* ListenerOf(const HitArea* area) {
   Object* object = area ? &area->object() : nullptr;
   while (object && !object->Get<PointerListener>()) object = object->Parent();
@@ -27,14 +36,16 @@ Object* ListenerOf(const HitArea* area) {
 
 }  // namespace
 
-Object* Pointer::ListenerAt(Vec2 screenPoint) { return ListenerOf(HitArea::At(screenPoint)); }
+Object* Pointer::ListenerAt(Vec2 screenPoint) { return ListenerOf(TakerAt(screenPoint)); }
 
 void Pointer::Dispatch() {
-  const HitArea* area = Input::PointerIsPresent() ? HitArea::At(Input::PointerPosition()) : nullptr;
-  overUI_ = area != nullptr;
-  overPopup_ = area && area->BelongsToPopup();
+  const HitArea* area = Input::PointerIsPresent() ? TakerAt(Input::PointerPosition()) : nullptr;
+  // A held screen counts as covered, so that nothing that reads the pointer itself takes a drag or a tap either.
+  const bool held = PressHold::IsOn();
+  overUI_ = held || area != nullptr;
+  overPopup_ = held || (area && area->BelongsToPopup());
   DispatchToUI(ListenerOf(area));
-  DispatchToColliders();
+  DispatchToColliders(held);
 }
 
 void Pointer::DispatchToUI(Ref<Object> target) {
@@ -53,8 +64,9 @@ void Pointer::DispatchToUI(Ref<Object> target) {
   }
 }
 
-void Pointer::DispatchToColliders() {
-  if (Input::PointerWentDown())
+// A press that began before the hold still ends.
+void Pointer::DispatchToColliders(bool held) {
+  if (Input::PointerWentDown() && !held)
     Tell(pressedCollider_ = PickObject(Input::PointerPosition()), &ColliderListener::OnColliderPress);
   if (Input::PointerWentUp()) Tell(std::exchange(pressedCollider_, nullptr), &ColliderListener::OnColliderRelease);
 }

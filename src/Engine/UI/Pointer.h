@@ -11,14 +11,15 @@ class Pointer : public Subsystem<Pointer> {
   static bool IsOverUI() { return Get().overUI_; }
   static bool IsOverPopup() { return Get().overPopup_; }
 
-  // The object whose listeners would hear a press at a screen point, or null.
+  // The object whose listeners would hear a press at a screen point, or null. Nothing of the game's while a choice is
+  // held.
   static Object* ListenerAt(Vec2 screenPoint);
 
   void Dispatch();
 
  private:
   void DispatchToUI(Ref<Object> target);
-  void DispatchToColliders();
+  void DispatchToColliders(bool held);
 
   Ref<Object> hovered_, pressed_, pressedCollider_;
   bool overUI_ = false, overPopup_ = false;

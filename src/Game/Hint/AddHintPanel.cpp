@@ -6,6 +6,7 @@
 #include "Core/ActionManager.h"
 #include "Core/PlayerData.h"
 #include "Core/Text/BoltrixTable.h"
+#include "Engine/Input/PressHold.h"
 #include "Game/UI/GameUIHandler.h"
 #include "Platform/Log.h"
 
@@ -50,21 +51,22 @@ void AddHintPanel::OnClickCloseButton() { ActionManager::DisableGamePanelAction.
 
 void AddHintPanel::GiveHintBasedOnSelection() {
   if (std::exchange(_isButtonOnCooldown, true)) return;
-  // The offer has done its part: after an ad or a payment the player looks for the hint, not for the offer again.
-  ActionManager::DisableGamePanelAction.Raise(GamePanels::AddBucketPanel);
   Grant(currentHintType);
 }
 
-// At once, under the panel that leaves or the ad that paid, so that the badge already shows the new count when the
-// game is seen again; its pop plays on the game's clock, which stands until the ad has lifted. A task, because its
-// cooldown outlasts the closing of the panel.
+// The offer stays in sight, taking no press, until the hint is in stock, and then leaves: so the badge is next seen
+// with its new count. A task, because its cooldown outlasts the closing of the panel.
 Task<> AddHintPanel::Grant(HintType type) {
+  // Until the hint is in stock, a press would find none, or buy it again.
+  PressHold::Handle hold = PressHold::Take();
+  co_await Wait::RealSeconds(0.2f);
   GameUIHandler& hub = *gameUIHandlerRef;
   if (_isLogEnable) Log::Info("[AddHintPanel, Line Number: 62] Purchased Hint Called");
   try {
     if (PlayerData::StockOf(type)) ActionManager::IncreaseHintCountAction.Raise(type);
     if (type == HintType::AddBucketHint) hub.OnClick_AddBucketButton();
     ActionManager::DisableGamePanelAction.Raise(GamePanels::AddBucketPanel);
+    hold.reset();
     co_await Wait::RealSeconds(1);
   } catch (const std::exception& error) {
     Log::Error("[AddHintPanel, Line Number: 121] Error In Giving Hint: {}", error.what());

@@ -2,6 +2,7 @@
 
 #include "Core/PlayerData.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Physics/Queries.h"
 #include "Engine/UI/HitArea.h"
 #include "Game/Block/BlockRotationController.h"
@@ -14,7 +15,7 @@
 namespace Boltrix3D {
 
 void ScrewHandler::OnUpdate() {
-  const bool takesInput = isLevelStarted_ && gameStatus != GameStatus::Lose;
+  const bool takesInput = isLevelStarted_ && gameStatus != GameStatus::Lose && !PressHold::IsOn();
   if (takesInput && Input::KeyWentDown(Key::Space)) PlaceOneMatchingScrew();
 
   const Vec2 pointer = Input::PointerPosition();

@@ -4,6 +4,7 @@
 #include "Core/ActionManager.h"
 #include "Core/Extension.h"
 #include "Core/SceneNames.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/Scenes.h"
 
@@ -43,7 +44,9 @@ void StoryPausePanel::OnClick_HomeBtn() {
   ResumeGame();
   AdsManager::instance->DestroyBanner();
   AdsManager::instance->ShowInterstitialAd();
-  goingHome_ = StartRoutine(Extension::WaitAndCall(0.3f, [] { Scenes::Load(SceneName::kMenu); }));
+  // The panel stays as it is until the menu comes: nothing may undo the departure, nor start another.
+  goingHome_ =
+      StartRoutine(Extension::WaitAndCall(0.3f, [hold = PressHold::Take()] { Scenes::Load(SceneName::kMenu); }));
 }
 
 void StoryPausePanel::PauseGame() { Time::SetScale(0); }

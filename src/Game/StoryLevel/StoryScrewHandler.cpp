@@ -6,6 +6,7 @@
 #include "Core/SceneNames.h"
 #include "Core/SoundHandler.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Runtime/ScopeExit.h"
@@ -42,7 +43,7 @@ void StoryScrewHandler::PlaceLevel(const Template& level) {
 }
 
 void StoryScrewHandler::OnUpdate() {
-  if (Input::PointerWentDown()) TryPickScrewUnderPointer(Input::PointerPosition());
+  if (Input::PointerWentDown() && !PressHold::IsOn()) TryPickScrewUnderPointer(Input::PointerPosition());
 }
 
 Screw* StoryScrewHandler::ScrewAt(Vec2 screenPoint) const {

@@ -12,6 +12,7 @@
 #include "Core/UI/CoinCounter.h"
 #include "Core/Wallet.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Render/AlphaGroup.h"
 #include "Engine/Runtime/Time.h"
@@ -115,6 +116,8 @@ void GameUIHandler::OnClick_HomeBtn() {
 }
 
 Routine GameUIHandler::LeaveForMenu() {
+  // The panel that was pressed stays as it is: nothing may undo the departure, nor start another.
+  const PressHold::Handle hold = PressHold::Take();
   AdsManager::instance->DestroyBanner();
   AdsManager::instance->ShowInterstitialAd();
   // Game time stands still while the ad shows.

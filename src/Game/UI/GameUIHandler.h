@@ -83,7 +83,7 @@ class GameUIHandler : public Component {
   bool CanRevive() const;
   // Empties the waiting row with a free magnet and lets the level go on.
   void Revive();
-  // The same, once the ad has gone. The wait is the hub's, so that closing a panel meanwhile does not forfeit it.
+  // The same, once the ad has gone. The wait is the hub's, so that the revive comes whatever becomes of the panel.
   void ReviveAfterAd();
 
   // ---- The hint bar: GameUIHandlerHints.cpp

@@ -7,6 +7,7 @@
 #include "Core/PlayerData.h"
 #include "Core/SoundHandler.h"
 #include "Core/Text/BoltrixTable.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Runtime/Time.h"
 #include "Game/Screw/ScrewHandler.h"
@@ -96,9 +97,9 @@ void GameUIHandler::Revive() {
 
 void GameUIHandler::ReviveAfterAd() {
   if (!CanRevive()) return;
-  // The offer has done its part, and leaves under the ad: the ad lifts onto the board that is about to go on.
-  CloseLossPanels();
-  earnedRevive_ = StartRoutine(Extension::WaitAndCall(0.5f, [this] {
+  // The offer stays in sight, inert, until the revive comes, and then leaves: a press meanwhile could spend a hint
+  // that the revive is about to give, or leave the level that it saves.
+  earnedRevive_ = StartRoutine(Extension::WaitAndCall(0.5f, [this, hold = PressHold::Take()] {
     if (ScrewHandler::Instance->gameStatus != GameStatus::Lose) return;
     Time::SetScale(1);
     Revive();

@@ -6,6 +6,7 @@
 #include "Core/Extension.h"
 #include "Core/PlayerData.h"
 #include "Core/Wallet.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Math/Scalars.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Scene/Scenes.h"
@@ -105,12 +106,9 @@ void WinPanel::OnClick_WatchAdClaimBtn() {
 }
 
 void WinPanel::GiveWatchAdReward() {
-  // The claims leave under the ad, which then lifts onto the amount that it has won rather than onto the offer again.
-  if (!paid_) {
-    HideClaims();
-    rewardText->SetText(AsGain(Multiplier() * DEFAULT_COIN_VALUE));
-  }
-  StartRoutine(Extension::WaitAndCall(0.5f, [this] {
+  // The ad lifts onto the amount that it has won. The claims stay, inert, until the coins are paid and they give way.
+  if (!paid_) rewardText->SetText(AsGain(Multiplier() * DEFAULT_COIN_VALUE));
+  StartRoutine(Extension::WaitAndCall(0.5f, [this, hold = PressHold::Take()] {
     const int coins = Multiplier() * DEFAULT_COIN_VALUE;
     if (Pay(coins) && isLogEnable) Log::Info("Rewarded {} coins with {}x multiplier", coins, Multiplier());
   }));

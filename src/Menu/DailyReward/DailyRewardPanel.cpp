@@ -4,6 +4,7 @@
 #include "Core/ActionManager.h"
 #include "Core/Extension.h"
 #include "Core/Wallet.h"
+#include "Engine/Input/PressHold.h"
 #include "Platform/Log.h"
 
 namespace Boltrix3D {
@@ -52,11 +53,9 @@ void DailyRewardPanel::OnEnable() {
 }
 
 void DailyRewardPanel::Give2XReward() {
-  SetClaimable(false);
   doubling_ = true;
-  // The offer has done its part and leaves under the ad, which then lifts onto the menu rather than onto the offer.
-  ActionManager::DisableMenuPanelAction.Raise(MenuPanels::DailyRewardPanel);
-  doubleClaimRunner->StartRoutine(Extension::WaitAndCall(kPauseAfterAd, [self = Ref(*this)] {
+  // The offer stays in sight as it was, inert, until the doubled reward is paid: nothing may leave the menu before.
+  doubleClaimRunner->StartRoutine(Extension::WaitAndCall(kPauseAfterAd, [self = Ref(*this), hold = PressHold::Take()] {
     if (self) self->CollectReward(2);
   }));
 }

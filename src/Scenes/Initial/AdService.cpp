@@ -5,6 +5,7 @@
 #include "Core/UI/Sway.h"
 #include "Engine/Assets/Files.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/UI/Canvas.h"
 #include "Scenes/HouseAds/HouseAdLayers.h"
 #include "Scenes/Kit/Notice.h"
 #include "Scenes/Kit/PopIn.h"
@@ -74,6 +75,7 @@ Object& BuildNetworkPanel(Object& canvas) {
 
 AdsManager& BuildAdService() {
   Object& canvas = Screenful("Ads", Theme::kAboveEveryScene);
+  canvas.Require<Canvas>().outsideTheGame = true;
   auto& service = canvas.Add<AdsManager>();
   service._adMobAdsHandler = canvas.Add<AdmobAdsHandler>();
   service._defaultAdsData = ReadPackaged("settings/DefaultConfig.json");

@@ -3,9 +3,7 @@
 #include "Ads/AdsManager.h"
 #include "Ads/House/HouseAdStage.h"
 #include "Core/ActionManager.h"
-#include "Core/UI/PopupExit.h"
 #include "Engine/Runtime/Screen.h"
-#include "Engine/Runtime/Time.h"
 #include "Game/Bucket/BucketHandler.h"
 #include "Game/Hint/GamePanelHandler.h"
 #include "Game/Hint/Magnet.h"
@@ -268,33 +266,35 @@ TEST_F(HintTest, EachHintIsGivenForAnAdOnlyIfThatIsWatched) {
   }
 }
 
-TEST_F(HintTest, TheEndOfAPayingAdLeadsStraightToTheHint) {
-  Play(kEveryHint);
-  PlayerData::CurrentMagnetHints.Set(0);
-  Press(kMagnet);
-  Press("OnClickPurchaseBucketWithAdButton");
-  ASSERT_TRUE(driver().WaitUntil([] { return HouseAdStage::Instance->ShownCard() != nullptr; }, 1));
-
-  // The offer closes under the ad, soon enough for its exit to play out unseen there.
-  const Ref<Object> offer = GameUIHandler::instance->addBucketPanel;
-  float secondsClosedUnderTheAd = 0;
-  for (int frame = 0; frame < 120 && HouseAdStage::Instance->ShownCard(); ++frame) {
-    driver().Step();
-    if (HouseAdStage::Instance->ShownCard() && !offer->IsActive()) secondsClosedUnderTheAd += Time::RealDelta();
+TEST_F(HintTest, ABoughtHintIsInStockBeforeItsOfferLeaves) {
+  // Bought for coins or for an ad, the offer stays in sight until the hint has come, and then leaves: the badge is
+  // never seen without the offer over it while it still shows the plus.
+  for (const char* purchase : {"OnClickPurchaseBtn", "OnClickPurchaseBucketWithAdButton"}) {
+    SCOPED_TRACE(purchase);
+    Play(kEveryHint);
+    PlayerData::CurrentMagnetHints.Set(0);
+    Press(kMagnet);
+    Press(purchase);
+    const Ref<Object> offer = GameUIHandler::instance->addBucketPanel;
+    const auto plusShows = [] {
+      for (const GamePanelHandler::Counter& counter : GameUIHandler::instance->hintCounters->counters)
+        if (counter.hintType == HintType::MagnetHint) return counter.plusImage->IsActive();
+      return false;
+    };
+    bool adSeen = false;
+    for (int frame = 0; frame < 240 && (Stock(HintType::MagnetHint) == 0 || offer->IsActive()); ++frame) {
+      driver().Step();
+      const bool underTheAd = HouseAdStage::Instance->ShownCard() != nullptr;
+      adSeen = adSeen || underTheAd;
+      if (underTheAd) continue;
+      EXPECT_FALSE(plusShows() && !offer->IsActive()) << frame;
+      // Nor is the overlay that stood before the ad seen again after it.
+      if (adSeen) EXPECT_FALSE(AdsManager::instance->adsLoading->IsActive()) << frame;
+    }
+    EXPECT_EQ(Stock(HintType::MagnetHint), 1);
+    EXPECT_FALSE(offer->IsActive());
+    EXPECT_FALSE(plusShows());
   }
-  EXPECT_GE(secondsClosedUnderTheAd, PopupExit::kSeconds);
-  // The hint has come under the ad, so the badge shows its count from the first frame after it, and no plus before.
-  EXPECT_EQ(Stock(HintType::MagnetHint), 1);
-  for (const GamePanelHandler::Counter& counter : GameUIHandler::instance->hintCounters->counters)
-    if (counter.hintType == HintType::MagnetHint) EXPECT_FALSE(counter.plusImage->IsActive());
-
-  // Between the ad and the hint, neither the overlay that stood before the ad nor the offer is seen again.
-  for (int frame = 0; frame < 60 && Stock(HintType::MagnetHint) == 0; ++frame) {
-    EXPECT_FALSE(AdsManager::instance->adsLoading->IsActive()) << frame;
-    EXPECT_FALSE(offer->IsActive()) << frame;
-    driver().Step();
-  }
-  EXPECT_EQ(Stock(HintType::MagnetHint), 1);
 }
 
 TEST_F(HintTest, AfterAnyMixOfHintsAndRevivesTheLevelCanBeWon) {

@@ -74,11 +74,14 @@ TEST_F(LevelEndTest, APayingAdLiftsOntoItsRewardWithNoClaimOfferedAgain) {
   panel.OnClick_WatchAdClaimBtn();
   const std::string amount = panel.coinMultiplierText->Text();
   ASSERT_TRUE(SeeAdThrough());
+  // The claims stay in sight, inert, until the coins are paid.
   for (int frame = 0; Coins() == 300 && frame < 120; ++frame) {
     EXPECT_FALSE(CanPress("OnClick_ClaimBtn") || CanPress("OnClick_WatchAdClaimBtn")) << frame;
+    EXPECT_TRUE(panel.claimBtn->IsRunning() && panel.watchAdClaimBtn->IsRunning()) << frame;
     EXPECT_TRUE(IsShown(amount)) << frame;
     driver().Step();
   }
+  EXPECT_FALSE(panel.claimBtn->IsRunning() || panel.watchAdClaimBtn->IsRunning());
   EXPECT_EQ(Coins(), 300 + std::stoi(amount.substr(1)));
 }
 
@@ -194,18 +197,24 @@ TEST_F(LevelEndTest, EitherPanelRevivesForAnAdOnlyIfThatIsWatched) {
     }
 }
 
-TEST_F(LevelEndTest, APayingAdLiftsOntoTheRevivalWithNoOfferLeftToPress) {
+TEST_F(LevelEndTest, APayingAdLiftsOntoItsWholeOfferWhichTakesNoPressAndLeavesWithTheRevival) {
   for (const bool declineFirst : {false, true}) {
     Play(8);
     Lose();
     if (declineFirst) Press("CloseBtn");
-    driver().Press("OnClick_ReviveBtn");
-    ASSERT_TRUE(SeeAdThrough());
     const GameUIHandler& hub = *GameUIHandler::instance;
-    for (int frame = 0; Board().status == GameStatus::Lose && frame < 120; ++frame) {
-      EXPECT_FALSE(hub.revivePanel->IsActive() || hub.losePanel->IsActive()) << frame;
+    const Object& offer = declineFirst ? *hub.losePanel : *hub.revivePanel;
+    Press("OnClick_ReviveBtn");
+    ASSERT_TRUE(SeeAdThrough());
+    int frames = 0;
+    for (; Board().status == GameStatus::Lose && frames < 120; ++frames) {
+      EXPECT_TRUE(offer.IsActive() && offer.LocalScale().x == 1) << frames;
+      EXPECT_THAT(PressableButtons(), testing::IsEmpty()) << frames;
       driver().Step();
     }
+    // The real-time resume after the ad, and then the revive's own wait.
+    EXPECT_GE(frames, 60);
+    EXPECT_FALSE(offer.IsActive());
     driver().Wait(2);
     ExpectRevived();
     EXPECT_EQ(Coins(), 300);

@@ -46,8 +46,13 @@ class SdlAudio final : public AudioOutput {
   void Preload(const std::filesystem::path& clip) override { Effect(clip); }
 
   void PlayEffect(const std::filesystem::path& clip, float volume) override {
+    if (!paused_) PlayEffectThroughPause(clip, volume);
+  }
+
+  // A paused channel counts as busy, so this takes a free one, and starting it there resumes that channel alone.
+  void PlayEffectThroughPause(const std::filesystem::path& clip, float volume) override {
     Mix_Chunk* effect = Effect(clip);
-    if (!effect || paused_) return;
+    if (!effect) return;
     int channel = Mix_GroupAvailable(kAll);
     if (channel < 0) channel = std::max(Mix_GroupOldest(kAll), 0);
     Mix_Volume(channel, MixerVolume(volume));
