@@ -57,14 +57,14 @@ void AddHintPanel::GiveHintBasedOnSelection() {
 
 // A task, because it outlasts the closing of the panel.
 Task<> AddHintPanel::Grant(HintType type) {
-  co_await Wait::RealSeconds(0.2f);
+  co_await Wait::Seconds(0.2f, Clock::Real);
   GameUIHandler& hub = *gameUIHandlerRef;
   if (_isLogEnable) Log::Info("[AddHintPanel, Line Number: 62] Purchased Hint Called");
   try {
     if (PlayerData::StockOf(type)) ActionManager::IncreaseHintCountAction.Raise(type);
     if (type == HintType::AddBucketHint) hub.OnClick_AddBucketButton();
     ActionManager::DisableGamePanelAction.Raise(GamePanels::AddBucketPanel);
-    co_await Wait::RealSeconds(1);
+    co_await Wait::Seconds(1, Clock::Real);
   } catch (const std::exception& error) {
     Log::Error("[AddHintPanel, Line Number: 121] Error In Giving Hint: {}", error.what());
   }
