@@ -128,7 +128,7 @@ void AdmobAdsHandler::OnRewardEarned(const std::shared_ptr<Showing>& showing, in
 
 Routine AdmobAdsHandler::ResumeGame(std::shared_ptr<Showing> closed) {
   DebugLogger::Log("Starting the delayed resume.");
-  co_await Wait::RealSeconds(0.6f);
+  co_await Wait::Seconds(0.6f, Clock::Real);
   Atlases::Get().ReleaseUnused();
   co_await Wait::NextFrame();
   co_await Wait::NextFrame();

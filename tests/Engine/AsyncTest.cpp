@@ -9,6 +9,7 @@ namespace Boltrix3D {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class Actor : public Component {
  public:
@@ -33,9 +34,15 @@ class Actor : public Component {
   }
 
   Task<> OutliveObject() {
-    co_await Wait::RealSeconds(1);
+    co_await Wait::Seconds(1, Clock::Real);
     log_.emplace_back("resumed");
     log_.push_back(object().name);
+  }
+
+  Routine WaitOn(Clock clock, std::string name) {
+    const Wait wait = Wait::Seconds(1, clock);
+    co_await wait;
+    log_.push_back(name);
   }
 
   Task<> Await(Task<int> task) {
@@ -74,6 +81,19 @@ TEST_F(AsyncTest, ARoutineWaitsOnGameTime) {
   driver().Step();
   EXPECT_THAT(log_, ElementsAre("outer starts", "inner ends", "outer ends"));
   EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(AsyncTest, WaitsAndTweensKeepToTheClockThatTheyAreGiven) {
+  Actor& actor = NewActor();
+  for (const auto& [clock, name] : {std::pair(Clock::Game, "game"), std::pair(Clock::Real, "real")}) {
+    actor.StartRoutine(actor.WaitOn(clock, name + std::string(" wait")));
+    Tween::DelayedCall(actor, 1, [this, name] { log_.push_back(name + std::string(" tween")); }).On(clock);
+  }
+  Time::SetScale(0.5f);
+  driver().Wait(1.1);
+  EXPECT_THAT(log_, UnorderedElementsAre("real wait", "real tween"));
+  driver().Wait(1);
+  EXPECT_THAT(log_, UnorderedElementsAre("real wait", "real tween", "game wait", "game tween"));
 }
 
 TEST_F(AsyncTest, SwitchingAnObjectOffStopsItsRoutinesAndRunsTheirGuards) {
@@ -139,9 +159,9 @@ TEST_F(AsyncTest, ALoopedSequenceRestartsFromItsFirstValue) {
 
 TEST_F(AsyncTest, TweensDieWithTheirTargetAndOnlyRealTimeOnesPlayInAPause) {
   Object &doomed = Object::Create("doomed"), &paused = Object::Create("paused"), &real = Object::Create("real");
-  Tweens::Move(doomed, kRight, 1).OnRealTime().OnComplete([] { FAIL(); });
+  Tweens::Move(doomed, kRight, 1).On(Clock::Real).OnComplete([] { FAIL(); });
   Tweens::Move(paused, kRight, 1);
-  Tweens::Move(real, kRight, 1).OnRealTime();
+  Tweens::Move(real, kRight, 1).On(Clock::Real);
   doomed.Destroy();
   Time::SetScale(0);
   driver().Wait(2);

@@ -25,6 +25,15 @@ std::string Lid(const std::string& place, const std::string& screws = R"({"on": 
   return R"(}, {"name": "lid", "box": [2, 0.2, 1], "at": )" + place + R"(, "screws": [)" + screws + "]";
 }
 
+// A sound level whose slab is drawn over and over, until it has more triangles than a phone should be given.
+LevelSource Heavy() {
+  LevelSource level = Slab(Lid("[0, 0.1, 0]"));
+  std::vector<std::uint32_t>& indices = level.model.parts[0].mesh.indices;
+  const std::vector<std::uint32_t> once = indices;
+  while (indices.size() / 3 <= 15'000) indices.insert(indices.end(), once.begin(), once.end());
+  return level;
+}
+
 std::vector<std::string> Faults(const LevelSource& level) {
   const Assembly assembly(level.model);
   return FindFaults(level, assembly, Puzzle(assembly));
@@ -53,6 +62,7 @@ TEST(Checker, NamesTheScrewAndItsFault) {
       {Slab(Lid("[0, 0.1, 0]", R"({"on": "bottom", "at": [0.6, 0]})")),
        "lid screw 1 (bottom) can never be freed: it is blocked by slab"},
       {Slab(Lid("[0, 0.1, 0]"), R"("bricks": true,)"), "slab screw 1 (top) touches the bounds of the brick lid"},
+      {Heavy(), "triangles, more than 15000"},
   };
   for (const auto& [level, fault] : cases) EXPECT_THAT(Faults(level), Contains(HasSubstr(fault)));
 }

@@ -13,6 +13,8 @@ constexpr float kLargestGap = 0.055f;  // under the rim of a head, on a curved s
 constexpr float kHeadFoot = 0.04f;     // paint and a flush cover's underside lie below this height
 constexpr float kTutorialTolerance = 0.08f;
 constexpr int kLeastTutorialBoxes = 4;
+// Keeps the heaviest model cheap to draw, with room above the richest that ship.
+constexpr std::size_t kMostTriangles = 15'000;
 
 // Eight points round the axis.
 std::vector<Vec3> Ring(const PlacedScrew& screw, float height, float radius) {
@@ -86,6 +88,8 @@ struct Checker {
     for (const PartBlueprint& part : level.model.parts) {
       if (part.screws.empty()) Report("{} has no screw", part.name);
     }
+    const std::size_t triangles = CountTriangles(level.model);
+    if (triangles > kMostTriangles) Report("the model has {} triangles, more than {}", triangles, kMostTriangles);
   }
 
   void CheckSeat(const PlacedScrew& screw) {
@@ -166,6 +170,12 @@ struct Checker {
 };
 
 }  // namespace
+
+std::size_t CountTriangles(const ModelBlueprint& model) {
+  std::size_t triangles = 0;
+  for (const PartBlueprint& part : model.parts) triangles += part.mesh.indices.size() / 3;
+  return triangles;
+}
 
 std::vector<std::string> FindFaults(const LevelSource& level, const Assembly& assembly, const Puzzle& puzzle) {
   Checker checker{level, assembly, puzzle};

@@ -41,13 +41,11 @@ std::string BareShafts(const Assembly& assembly) {
 }
 
 std::string Summary(const LevelSource& level, const Assembly& assembly, const Puzzle& puzzle) {
-  std::size_t triangles = 0;
-  for (const PartBlueprint& part : level.model.parts) triangles += part.mesh.indices.size() / 3;
   std::vector<std::size_t> layers;
   for (const ScrewSet& layer : puzzle.Layers()) layers.push_back(layer.count());
   return fmt::format("{} screws (layers {}), {} colours, {} parts, {} triangles, scale {:.2f}{}",
                      puzzle.AllScrews().count(), fmt::join(layers, "+"), level.record.boxPairs.size(),
-                     level.model.parts.size(), triangles, level.model.scale, BareShafts(assembly));
+                     level.model.parts.size(), CountTriangles(level.model), level.model.scale, BareShafts(assembly));
 }
 
 // Prints a level's faults and a line of figures; for a sound level, `deals` games give its odds as well.

@@ -28,11 +28,11 @@ void HouseAdCard::Play(Audience audience, FullScreenAd::Events events) {
 
 Routine HouseAdCard::Run() {
   if (!WaitsForTap()) {
-    co_await Wait::RealSeconds(kScriptedWatchSeconds);
+    co_await Wait::Seconds(kScriptedWatchSeconds, Clock::Real);
     if (audience_ == Audience::ClosesEarly) co_return OnClick_AdCloseBtn();
     Earn();
     // The game meanwhile takes its reward under the ad.
-    if (countdown) co_await Wait::RealSeconds(kScriptedFarewellSeconds);
+    if (countdown) co_await Wait::Seconds(kScriptedFarewellSeconds, Clock::Real);
     co_return OnClick_AdCloseBtn();
   }
   for (float left = kCountdownSeconds; countdown && left > 0; left -= Time::RealDelta()) {

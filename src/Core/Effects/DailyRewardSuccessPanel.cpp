@@ -8,8 +8,7 @@
 namespace Boltrix3D {
 
 void DailyRewardSuccessPanel::OnEnable() {
-  const Tween call = Tween::DelayedCall(*this, 0.2f, [this] { SpawnParticles(); });
-  if (onRealTime) call.OnRealTime();
+  Tween::DelayedCall(*this, 0.2f, [this] { SpawnParticles(); }).On(clock);
 }
 
 void DailyRewardSuccessPanel::SpawnParticles() {
@@ -18,7 +17,7 @@ void DailyRewardSuccessPanel::SpawnParticles() {
 }
 
 Routine DailyRewardSuccessPanel::Burst(Vec2 viewportPoint, float delay) {
-  const Wait pause = After(delay);
+  const Wait pause = Wait::Seconds(delay, clock);
   co_await pause;
   auto& confetti = Instantiate(particlePrefab, effectParent.get(), ToWorld(viewportPoint)).Require<ParticleSystem>();
   confetti.Play();

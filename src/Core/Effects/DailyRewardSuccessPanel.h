@@ -12,8 +12,8 @@ class DailyRewardSuccessPanel : public Component {
   Ref<Camera> uiCamera;  // none for a panel whose canvas has none
   Template particlePrefab;
   Ref<Object> effectParent;  // decides what the confetti is drawn above; without one, the top of the scene
-  // Keeps its pace while the game's clock stands, as it does for a moment after a full-screen ad.
-  bool onRealTime = false;
+  // Real to keep its pace while the game's clock stands, as it does for a moment after a full-screen ad.
+  Clock clock = Clock::Game;
 
   void SpawnParticles();
 
@@ -21,7 +21,6 @@ class DailyRewardSuccessPanel : public Component {
   void OnEnable() override;
   Routine Burst(Vec2 viewportPoint, float delay);
   Vec3 ToWorld(Vec2 viewportPoint) const;
-  Wait After(float seconds) const { return onRealTime ? Wait::RealSeconds(seconds) : Wait::Seconds(seconds); }
 };
 
 }  // namespace Boltrix3D

@@ -18,8 +18,8 @@ void Collect(Object& icon) {
 }
 
 void PopUpAndFly(Object& icon, Ref<Object> target) {
-  Tweens::Scale(icon, 1.1f, 0.4f).Eased(Ease::OutBack).Delayed(0.2f).OnRealTime().OnComplete([&icon, target] {
-    Tweens::Move(icon, target->Position(), 0.3f).OnRealTime().OnComplete([&icon] { Collect(icon); });
+  Tweens::Scale(icon, 1.1f, 0.4f).Eased(Ease::OutBack).Delayed(0.2f).On(Clock::Real).OnComplete([&icon, target] {
+    Tweens::Move(icon, target->Position(), 0.3f).On(Clock::Real).OnComplete([&icon] { Collect(icon); });
   });
 }
 

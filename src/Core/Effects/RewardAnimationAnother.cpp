@@ -19,7 +19,7 @@ void RewardAnimationAnother::SpillAndSwing(Object& icon, Vec2 target) const {
     icon.SetLocalPosition({glm::mix(glm::mix(hover, control, t), glm::mix(control, target, t), t), 0});
   };
   Tween::Sequence(icon)
-      .OnRealTime()
+      .On(Clock::Real)
       .ThenWait(0.2f)
       .Then(Tweens::LocalMove(icon, {hover, 0}, 0.2f))
       .With(Tweens::Scale(icon, 1.1f, 0.4f).Eased(Ease::OutBack))

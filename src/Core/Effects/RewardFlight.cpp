@@ -10,7 +10,7 @@ Routine RewardFlight::SpawnIcons(int count, Template icon, Ref<Object> parent, s
     clone.name = "TreasureReward";
     clone.SetLocalScale(0);
     launch(clone);
-    co_await Wait::RealSeconds(0.01f);
+    co_await Wait::Seconds(0.01f, Clock::Real);
   }
 }
 

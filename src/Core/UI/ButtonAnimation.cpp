@@ -12,7 +12,7 @@ void ButtonAnimation::SetInteractable(bool interactable) {
 
 void ButtonAnimation::PlayCustomAnimation(Vec3 targetScale, float duration, Ease ease) {
   Tween::KillAll(object());
-  Tweens::Scale(object(), targetScale, duration).Eased(ease).OnRealTime();
+  Tweens::Scale(object(), targetScale, duration).Eased(ease).On(Clock::Real);
 }
 
 void ButtonAnimation::ResetToOriginal() {
@@ -44,7 +44,7 @@ void ButtonAnimation::OnPointerUp() {
     return;
   }
   Tween::KillAll(object());
-  const Tween release = Tween::Sequence(object()).OnRealTime().OnComplete(OnButtonUp);
+  const Tween release = Tween::Sequence(object()).On(Clock::Real).OnComplete(OnButtonUp);
   release.Then(Tweens::Scale(object(), _originalScale * restScale * 1.1f, animationDuration / 2))
       .Then(Tweens::Scale(object(), _originalScale * restScale, animationDuration / 2).Eased(bounceCurve));
   if (enableRotation) release.With(Tilt(restTilt, pointerUpEase));
@@ -66,11 +66,13 @@ void ButtonAnimation::OnPointerExit() {
 Tween ButtonAnimation::Pose(float scale, Vec3 tilt, Ease ease) {
   Tween::KillAll(object());
   if (enableRotation) Tilt(tilt, ease);
-  return Tweens::Scale(object(), _originalScale * scale, animationDuration).Eased(ease).OnRealTime();
+  return Tweens::Scale(object(), _originalScale * scale, animationDuration).Eased(ease).On(Clock::Real);
 }
 
 Tween ButtonAnimation::Tilt(Vec3 tilt, Ease ease) {
-  return Tweens::LocalRotate(object(), FromEuler(_originalRotation + tilt), animationDuration).Eased(ease).OnRealTime();
+  return Tweens::LocalRotate(object(), FromEuler(_originalRotation + tilt), animationDuration)
+      .Eased(ease)
+      .On(Clock::Real);
 }
 
 }  // namespace Boltrix3D

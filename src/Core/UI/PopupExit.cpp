@@ -18,11 +18,12 @@ void PopupExit::OnDisable() {
   const Vec3 from = panel.LocalScale();
   exit_ = Tweens::Value(*this, 0, 1, kSeconds,
                         [this, &panel, from](float gone) {
-                          alpha_ = 1 - gone * gone;  // solid at first, so that it reads as shrinking rather than dissolving
+                          // Solid at first, so that it reads as shrinking rather than dissolving.
+                          alpha_ = 1 - gone * gone;
                           panel.SetLocalScale(from * (1 - kShrink * gone));
                         })
               .Eased(Ease::Linear)
-              .OnRealTime()
+              .On(Clock::Real)
               .OnComplete([this] { Settle(); });
 }
 

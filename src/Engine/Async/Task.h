@@ -84,7 +84,7 @@ class Completion {
 // Races `task` against real time. A task that loses keeps running.
 template <class T>
 Task<bool> FinishesWithin(Task<T> task, float seconds) {
-  const Wait deadline = Wait::RealSeconds(seconds);
+  const Wait deadline = Wait::Seconds(seconds, Clock::Real);
   while (!task.IsDone() && !deadline.IsOver()) co_await Wait::NextFrame();
   co_return task.IsDone();
 }

@@ -17,15 +17,10 @@ Wait Wait::NextFrame() {
   return wait;
 }
 
-Wait Wait::Seconds(float gameSeconds) {
+Wait Wait::Seconds(float seconds, Clock clock) {
   Wait wait = NextFrame();
-  wait.gameTime_ = Time::Now() + gameSeconds - kSlack;
-  return wait;
-}
-
-Wait Wait::RealSeconds(float seconds) {
-  Wait wait = NextFrame();
-  wait.realTime_ = Time::RealNow() + seconds - kSlack;
+  wait.clock_ = clock;
+  wait.until_ = Time::Now(clock) + seconds - kSlack;
   return wait;
 }
 
@@ -35,8 +30,6 @@ Wait Wait::Until(const std::atomic<bool>& flag) {
   return wait;
 }
 
-bool Wait::IsOver() const {
-  return Time::Frame() >= frame_ && Time::Now() >= gameTime_ && Time::RealNow() >= realTime_ && (!flag_ || *flag_);
-}
+bool Wait::IsOver() const { return Time::Frame() >= frame_ && Time::Now(clock_) >= until_ && (!flag_ || *flag_); }
 
 }  // namespace Boltrix3D

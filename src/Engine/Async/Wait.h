@@ -4,6 +4,8 @@
 #include <coroutine>
 #include <cstdint>
 
+#include "Engine/Runtime/Clock.h"
+
 namespace Boltrix3D {
 
 // What a routine or task is waiting for: `co_await Wait::Seconds(0.5f);`. It is over once all its conditions hold.
@@ -14,8 +16,7 @@ class Wait {
  public:
   // Each of these lasts until the next frame at least.
   static Wait NextFrame();
-  static Wait Seconds(float gameSeconds);
-  static Wait RealSeconds(float seconds);
+  static Wait Seconds(float seconds, Clock clock = Clock::Game);
 
   // `flag` outlives the wait; any thread may set it.
   static Wait Until(const std::atomic<bool>& flag);
@@ -31,7 +32,8 @@ class Wait {
 
  private:
   std::uint64_t frame_ = 0;
-  double gameTime_ = 0, realTime_ = 0;
+  Clock clock_ = Clock::Game;
+  double until_ = 0;  // on clock_
   const std::atomic<bool>* flag_ = nullptr;
 };
 

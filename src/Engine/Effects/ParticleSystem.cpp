@@ -36,7 +36,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnUpdate() {
-  const float step = settings.realTime ? Time::RealDelta() : Time::Delta();
+  const float step = Time::Delta(settings.clock);
   for (Particle& particle : particles_) {
     particle.remainingLifetime -= step;
     particle.velocity.y -= settings.gravity * scale_ * step;

@@ -4,6 +4,7 @@
 
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Runtime/Clock.h"
 
 namespace Boltrix3D {
 
@@ -21,7 +22,7 @@ struct ParticleSettings {
   float duration = 1;
   bool loop = false;
   bool playOnEnable = true;
-  bool realTime = false;
+  Clock clock = Clock::Game;
 
   Vec2 area{0};    // they appear within this distance of the object, each way
   float lift = 0;  // and this much nearer to the camera, to clear the meshes around it

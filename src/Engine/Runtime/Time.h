@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/Runtime/Clock.h"
 #include "Engine/Runtime/Subsystem.h"
 
 namespace Boltrix3D {
@@ -16,6 +17,8 @@ class Time : public Subsystem<Time> {
   static double RealNow() { return Get().realNow_; }
   static float Delta() { return Get().delta_; }
   static float RealDelta() { return Get().realDelta_; }
+  static double Now(Clock clock) { return clock == Clock::Real ? RealNow() : Now(); }
+  static float Delta(Clock clock) { return clock == Clock::Real ? RealDelta() : Delta(); }
 
   static float Scale() { return Get().scale_; }
   static void SetScale(float scale) { Get().scale_ = scale; }

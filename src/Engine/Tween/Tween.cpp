@@ -34,8 +34,8 @@ Tween Tween::Delayed(float seconds) const {
   return *this;
 }
 
-Tween Tween::OnRealTime() const {
-  node_->realTime = true;
+Tween Tween::On(Clock clock) const {
+  node_->clock = clock;
   return *this;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Math/Curve.h"
+#include "Engine/Runtime/Clock.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/Tween/Ease.h"
 
@@ -36,8 +37,8 @@ class Tween {
   Tween Eased(Ease ease) const;
   Tween Eased(Curve curve) const;
   Tween Delayed(float seconds) const;
-  // Plays on while the time scale is 0.
-  Tween OnRealTime() const;
+  // The clock that it keeps to; game time unless told otherwise.
+  Tween On(Clock clock) const;
   // Plays `times` times in all, each from the start.
   Tween Looped(int times = kForever) const;
   // As Looped, but every other time backwards. Not for sequences.

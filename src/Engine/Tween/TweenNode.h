@@ -19,7 +19,8 @@ struct TweenNode {
   float duration = 0;  // of one loop
   float delay = 0;     // for a step, from the start of its sequence
   int loops = 1;
-  bool backAndForth = false, realTime = false;
+  bool backAndForth = false;
+  Clock clock = Clock::Game;
 
   std::vector<std::shared_ptr<TweenNode>> steps;
   float lastStepStart = 0;

@@ -16,7 +16,7 @@ void TweenPlayer::Step() {
     TweenNode& node = *nodes_[i];
     if (node.isStep) continue;
     try {
-      node.PlayTo(node.elapsed += node.realTime ? Time::RealDelta() : Time::Delta());
+      node.PlayTo(node.elapsed += Time::Delta(node.clock));
     } catch (...) {
       node.killed = true;
       Errors::Report(std::current_exception());

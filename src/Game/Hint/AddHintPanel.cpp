@@ -59,7 +59,7 @@ void AddHintPanel::GiveHintBasedOnSelection() {
 Task<> AddHintPanel::Grant(HintType type) {
   // Until the hint is in stock, a press would find none, or buy it again.
   PressHold::Handle hold = PressHold::Take();
-  co_await Wait::RealSeconds(0.2f);
+  co_await Wait::Seconds(0.2f, Clock::Real);
   GameUIHandler& hub = *gameUIHandlerRef;
   if (_isLogEnable) Log::Info("[AddHintPanel, Line Number: 62] Purchased Hint Called");
   try {
@@ -67,7 +67,7 @@ Task<> AddHintPanel::Grant(HintType type) {
     if (type == HintType::AddBucketHint) hub.OnClick_AddBucketButton();
     ActionManager::DisableGamePanelAction.Raise(GamePanels::AddBucketPanel);
     hold.reset();
-    co_await Wait::RealSeconds(1);
+    co_await Wait::Seconds(1, Clock::Real);
   } catch (const std::exception& error) {
     Log::Error("[AddHintPanel, Line Number: 121] Error In Giving Hint: {}", error.what());
   }

@@ -37,7 +37,7 @@ void LocalizationHandler::OnStart() {
 }
 
 Task<> LocalizationHandler::ApplyStoredLanguage() {
-  co_await Wait::RealSeconds(0.4f);
+  co_await Wait::Seconds(0.4f, Clock::Real);
   // A quick player may have chosen already, and that choice is the highlighted one.
   if (!hasChosen_) _pendingLanguageCode = PlayerData::SelectedLanguageCode.Get();
   co_await Wait::NextFrame();

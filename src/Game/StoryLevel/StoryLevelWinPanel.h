@@ -22,7 +22,7 @@ class StoryLevelWinPanel : public WinPanel {
   }
   void OnPaid() override { ShowCoins(); }
   std::string NextScene() const override { return SceneName::kGame; }
-  bool IndicatorRunsOnRealTime() const override { return true; }
+  Clock IndicatorClock() const override { return Clock::Real; }
 
   void ShowCoins() const { scoreText->SetText(std::to_string(PlayerData::CurrentPlayerCoins.Get())); }
 };

@@ -47,7 +47,7 @@ void GameUIHandler::OnEnable() {
 }
 
 void GameUIHandler::OnStart() {
-  Tween::DelayedCall(*this, 0.1f, [this] { FinishStart(); }).OnRealTime();
+  Tween::DelayedCall(*this, 0.1f, [this] { FinishStart(); }).On(Clock::Real);
 }
 
 void GameUIHandler::FinishStart() {

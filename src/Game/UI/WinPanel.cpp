@@ -58,7 +58,7 @@ void WinPanel::OnUpdate() {
   if (!_isMoving) return;
   const int lastSlot = static_cast<int>(multiplierButtons.size()) - 1;
   const float speed = speedCurve.Evaluate(static_cast<float>(_currentIndex) / static_cast<float>(lastSlot));
-  _moveTimer += IndicatorRunsOnRealTime() ? Time::RealDelta() : Time::Delta();
+  _moveTimer += Time::Delta(IndicatorClock());
   if (_moveTimer < moveInterval / speed) return;
 
   _moveTimer = 0;
@@ -72,11 +72,10 @@ Vec3 WinPanel::IndicatorPlace() const {
 }
 
 void WinPanel::MoveIndicator() {
-  const Tween move =
-      Tweens::LocalMove(indicator->object(), IndicatorPlace(), 0.2f).Eased(Ease::Linear).OnComplete([self = Ref(this)] {
-        self->ShowCurrentSlot();
-      });
-  if (IndicatorRunsOnRealTime()) move.OnRealTime();
+  Tweens::LocalMove(indicator->object(), IndicatorPlace(), 0.2f)
+      .Eased(Ease::Linear)
+      .On(IndicatorClock())
+      .OnComplete([self = Ref(this)] { self->ShowCurrentSlot(); });
 }
 
 void WinPanel::ShowCurrentSlot() {

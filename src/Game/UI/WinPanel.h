@@ -43,7 +43,7 @@ class WinPanel : public Component {
   void OnEnable() override;
 
   virtual std::string NextScene() const = 0;
-  virtual bool IndicatorRunsOnRealTime() const { return false; }
+  virtual Clock IndicatorClock() const { return Clock::Game; }
   // The coins are in the wallet.
   virtual void OnPaid() {}
 

@@ -24,7 +24,7 @@ void MenuUIHandler::EnablePanel(MenuPanels key) {
   panel.SetActive(true);
   Tween::KillAll(panel);
   panel.SetLocalScale(0);
-  Tweens::Scale(panel, 1, _showDuration).Eased(_showEase).OnRealTime();
+  Tweens::Scale(panel, 1, _showDuration).Eased(_showEase).On(Clock::Real);
 }
 
 void MenuUIHandler::EnablePanelExclusive(MenuPanels key) {

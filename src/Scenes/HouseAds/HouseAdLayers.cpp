@@ -27,7 +27,7 @@ Object& BuildBanner(Object& layer, const Advert& advert) {
   Text(strip, Entry(advert.title), At(10, 22, 780, 54), title).align = TextAlign::Left;
   Text(strip, Entry(advert.pitch), At(65, -30, 910, 44), {.size = 32, .thinning = 0.012f}).align = TextAlign::Left;
   AdMark(strip, {Anchor::kTopRight, {-16, -36}, {100, 52}, {1, 0.5f}});
-  Tweens::AnchoredMove(strip.Require<UIRect>(), Tweens::kY, 0, 0.3f).OnRealTime();
+  Tweens::AnchoredMove(strip.Require<UIRect>(), Tweens::kY, 0, 0.3f).On(Clock::Real);
   return strip;
 }
 

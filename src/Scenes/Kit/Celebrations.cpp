@@ -51,7 +51,7 @@ ParticleSettings Confetti() {
           .colors = {Color::Hex(0xff4d5a), Color::Hex(0xffd12e), Color::Hex(0x46d35a), Color::Hex(0x2fd0ee),
                      Color::Hex(0x4d86ff), Color::Hex(0xb058f0), Color::Hex(0xff7fc0), Color::Hex(0xff9a2e)},
           .duration = 3,
-          .realTime = true,
+          .clock = Clock::Real,
           .lifetime = {2, 3},
           .speed = {2, 9},
           .size = {0.14f, 0.22f},

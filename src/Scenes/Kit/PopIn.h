@@ -13,7 +13,7 @@ class PopIn : public Component {
  private:
   void OnEnable() override {
     object().SetLocalScale(fromScale_);
-    tween_ = Tweens::Scale(object(), 1.0f, 0.35f).Eased(Ease::OutBack).Delayed(delay_).OnRealTime();
+    tween_ = Tweens::Scale(object(), 1.0f, 0.35f).Eased(Ease::OutBack).Delayed(delay_).On(Clock::Real);
   }
   void OnDisable() override { tween_.Kill(); }
 

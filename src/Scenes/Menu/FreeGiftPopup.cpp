@@ -64,7 +64,7 @@ void BuildClaimPopup(Object& canvas, Object& giftCard, DailyGiftboxPanel_Small& 
   // The claim opens under the ad that won it. The card grows on real time, as its contents must, to be whole when the
   // ad lifts, and it is cheered then.
   claim.root.Add<PopIn>(0.0f);
-  claim.card.Require<PopupAnimator_Advanced>().onRealTime = true;
+  claim.card.Require<PopupAnimator_Advanced>().clock = Clock::Real;
   claim.CheerAfterTheAd();
 }
 

@@ -64,7 +64,7 @@ void PrizePopup::CheerAfterTheAd() const {
   auto& cheers = root.Require<Cheers>();
   cheers.afterTheAd = true;
   // The game's clock still stands for a moment after the ad has lifted.
-  cheers.confetti->onRealTime = true;
+  cheers.confetti->clock = Clock::Real;
 }
 
 }  // namespace Boltrix3D

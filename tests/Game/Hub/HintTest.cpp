@@ -289,7 +289,9 @@ TEST_F(HintTest, ABoughtHintIsInStockBeforeItsOfferLeaves) {
       if (underTheAd) continue;
       EXPECT_FALSE(plusShows() && !offer->IsActive()) << frame;
       // Nor is the overlay that stood before the ad seen again after it.
-      if (adSeen) EXPECT_FALSE(AdsManager::instance->adsLoading->IsActive()) << frame;
+      if (adSeen) {
+        EXPECT_FALSE(AdsManager::instance->adsLoading->IsActive()) << frame;
+      }
     }
     EXPECT_EQ(Stock(HintType::MagnetHint), 1);
     EXPECT_FALSE(offer->IsActive());

@@ -63,27 +63,20 @@ void EntranceAnimator::Enter(const Part& part, float seconds, Ease scaleEase) {
   if (part.group) together.With(Tweens::Fade(*part.group, 1, seconds).Eased(fadeEase));
 }
 
-Tween EntranceAnimator::Sequence() {
-  const Tween sequence = tweens_.emplace_back(Tween::Sequence(*this));
-  return onRealTime ? sequence.OnRealTime() : sequence;
-}
-
-Wait EntranceAnimator::Pause(float seconds, bool realTime) const {
-  return realTime || onRealTime ? Wait::RealSeconds(seconds) : Wait::Seconds(seconds);
-}
+Tween EntranceAnimator::Sequence() { return tweens_.emplace_back(Tween::Sequence(*this).On(clock)); }
 
 Routine EntranceAnimator::OneByOne(Pace pace, Motion motion) {
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     motion(parts_[i]);
     if (pace.gap <= 0) continue;
-    const Wait gap = Pause(pace.gap, pace.gapOnRealTime);
+    const Wait gap = Wait::Seconds(pace.gap, pace.gapClock.value_or(clock));
     co_await gap;
   }
 }
 
 void EntranceAnimator::AtRandom(float longestDelay, const Motion& motion) {
   for (const Part& part : parts_)
-    Tween::DelayedCall(*this, Random::Range(0, longestDelay), [motion, part] { motion(part); }).OnRealTime();
+    Tween::DelayedCall(*this, Random::Range(0, longestDelay), [motion, part] { motion(part); }).On(Clock::Real);
 }
 
 // Every part gets one sequence when its turn comes.

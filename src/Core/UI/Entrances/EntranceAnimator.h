@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Async/Wait.h"
 #include "Engine/Render/AlphaGroup.h"
 #include "Engine/Tween/Tween.h"
@@ -7,7 +9,7 @@
 
 namespace Boltrix3D {
 
-// Brings a list of parts into view by growing, sliding, turning and fading them, on game time.
+// Brings a list of parts into view by growing, sliding, turning and fading them, on its clock.
 //
 // An entrance that is cut short puts its parts at rest. Otherwise the next one would take their half-grown poses for
 // the real ones, and a panel that is reopened quickly would stay shrunken.
@@ -19,9 +21,9 @@ class EntranceAnimator : public Component {
   Vec3 rotationFrom{0};
   float fadeFrom = 0;
   Ease positionEase = Ease::OutQuad, rotationEase = Ease::OutElastic, fadeEase = Ease::Linear;
-  // For a pop-up that opens under a full-screen ad, which holds the game's clock: on real time, its entrance is over by
-  // the time the ad lifts, rather than standing half-grown until the game runs again.
-  bool onRealTime = false;
+  // Real for a pop-up that opens under a full-screen ad, which holds the game's clock: then its entrance is over by the
+  // time the ad lifts, rather than standing half-grown until the game runs again.
+  Clock clock = Clock::Game;
 
   // Ends the entrance with every part at rest.
   void ResetAnimations();
@@ -38,8 +40,8 @@ class EntranceAnimator : public Component {
   };
   // How the parts take turns.
   struct Pace {
-    float gap = 0;  // seconds between two starts
-    bool gapOnRealTime = false;
+    float gap = 0;                  // seconds between two starts
+    std::optional<Clock> gapClock;  // the entrance's own, unless given
   };
   using Motion = std::function<void(const Part&)>;
 
@@ -55,8 +57,6 @@ class EntranceAnimator : public Component {
   void Enter(const Part& part, float seconds, Ease scaleEase);
   // A sequence that ends with the entrance. A button on the part cannot cut it short with tweens of its own.
   Tween Sequence();
-  // Game time, unless this wait or the whole entrance runs on real time.
-  Wait Pause(float seconds, bool realTime = false) const;
 
   Routine OneByOne(Pace pace, Motion motion);
   // Each part after its own delay, on real time.

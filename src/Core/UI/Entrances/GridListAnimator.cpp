@@ -26,7 +26,7 @@ void GridListAnimator::AnimateList() {
 }
 
 Routine GridListAnimator::Play() {
-  const Wait settle = Pause(0.1f);
+  const Wait settle = Wait::Seconds(0.1f, clock);
   co_await settle;
   Displace(Vec3(spawnScaleFrom), -positionOffset);
   const Motion enter = [this](const Part& part) { Enter(part, spawnAnimationDuration, spawnEase); };

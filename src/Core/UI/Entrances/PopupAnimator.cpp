@@ -9,7 +9,7 @@ void PopupAnimator::ShowPopup() {
 }
 
 Routine PopupAnimator::Play() {
-  const Wait first = Pause(childDelay);
+  const Wait first = Wait::Seconds(childDelay, clock);
   co_await first;
   StartRoutine(OneByOne({childDelay}, [this](const Part& part) { Enter(part, animationDuration, Ease::OutBack); }));
 }

@@ -27,7 +27,7 @@ void PopupAnimator_Advanced::ShowPopup() {
   switch (animationStyle) {
     case Sequential: StartRoutine(OneByOne({childDelay}, enter)); break;
     case Simultaneous: StartRoutine(OneByOne({}, enter)); break;
-    case Wave: StartRoutine(OneByOne({.gap = waveSpreadSpeed / count, .gapOnRealTime = true}, enter)); break;
+    case Wave: StartRoutine(OneByOne({.gap = waveSpreadSpeed / count, .gapClock = Clock::Real}, enter)); break;
     case Random: AtRandom(2 * childDelay, enter); break;
     case BounceIn: PlayShaped(&Self::BounceIn, 1); break;
     case StaggeredZoom:
