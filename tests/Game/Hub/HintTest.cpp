@@ -273,6 +273,7 @@ TEST_F(HintTest, ABoughtHintIsInStockBeforeItsOfferLeaves) {
     SCOPED_TRACE(purchase);
     Play(kEveryHint);
     PlayerData::CurrentMagnetHints.Set(0);
+    GameUIHandler::instance->hintCounters->ShowCounts();
     Press(kMagnet);
     Press(purchase);
     const Ref<Object> offer = GameUIHandler::instance->addBucketPanel;
