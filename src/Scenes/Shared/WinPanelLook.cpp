@@ -72,7 +72,8 @@ CoinBar CoinBarOver(const Popup& popup) {
   balance.SetActive(false);
   popup.root.Add<ShownAlong>().companion = balance;
   Object& holder = Group(balance, "Backing", kCoinBarInLevel);
-  Capsule(holder, Theme::kInk, {Anchor::kFill, {14, 0}, {-28, -26}});
+  // Taller and longer than the bar itself, to cover the rim of the header's "+" as well, which stands out beyond it.
+  Capsule(holder, Theme::kInk, {Anchor::kFill, {20, -3}, {-16, -12}});
   return CoinBar(holder, {});
 }
 

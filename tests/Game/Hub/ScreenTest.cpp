@@ -68,6 +68,34 @@ TEST_F(ScreenTest, APanelThatDealsInCoinsShowsItsBalanceWhereItRestsFromItsFirst
   }
 }
 
+// How far a circle stands inside a capsule, whose ends are round: negative where it reaches out of it.
+float RoomAround(const Rect& circle, const Rect& capsule) {
+  const float end = capsule.Size().y / 2;
+  const Vec2 centre = circle.Centre();
+  const Vec2 spine = glm::clamp(centre, capsule.min + end, capsule.max - end);
+  return end - glm::distance(centre, spine) - circle.Size().x / 2;
+}
+
+TEST_F(ScreenTest, APanelThatDealsInCoinsCoversTheHeadersPlusWithItsBalance) {
+  Play(7);
+  const Object* plus = nullptr;
+  for (const Ref<UIRect>& rect : World::Root().AllInChildren<UIRect>(true))
+    if (rect->object().name == "ui/round-green" && rect->object().Parent()->name == "EnableShopPanel")
+      plus = &rect->object();
+  ASSERT_TRUE(plus);
+  for (const GamePanels panel : {GamePanels::RevivePanel, GamePanels::ShopPanel, GamePanels::WinPanel}) {
+    Hub().EnablePanel(panel);
+    driver().Wait(1);
+    const Object* backing = nullptr;
+    for (const Ref<UIRect>& rect : World::Root().AllInChildren<UIRect>())
+      if (rect->object().name == "Backing") backing = rect->object().FirstChild();
+    ASSERT_TRUE(backing) << static_cast<int>(panel);
+    EXPECT_GE(RoomAround(plus->Require<UIRect>().WorldRect(), backing->Require<UIRect>().WorldRect()), 0)
+        << static_cast<int>(panel);
+    Hub().DisablePanel(panel);
+  }
+}
+
 TEST_F(ScreenTest, ASecondToastStartsTheTimeOver) {
   Play(2);
   ActionManager::ShowMessageDialog.Raise("First");
