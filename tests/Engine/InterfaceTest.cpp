@@ -2,6 +2,7 @@
 #include "Engine/Render/Painter.h"
 #include "Scenes/Kit/Popup.h"
 #include "Support/EngineTest.h"
+#include "Support/TextLines.h"
 
 namespace Boltrix3D {
 
@@ -76,6 +77,22 @@ TEST_F(InterfaceTest, TextWrapsAndShrinksBeforeItOverflows) {
 
   label.SetText(std::string(200, 'W') + "\xff\xc3");
   EXPECT_TRUE(label.CurrentLayout().overflows);
+}
+
+TEST_F(InterfaceTest, ABalancedTextWrapsIntoAsFewLinesAsAPlainOneButOfMuchTheSameLength) {
+  for (const char* text :
+       {"You have been revived, Start playing!", "Use this hint to add an hole for placing extra screw",
+        "one two three four five six seven eight nine ten eleven twelve thirteen fourteen"}) {
+    SCOPED_TRACE(text);
+    Label& label = Text(*canvas_, text, At(0, 0, 700, 400), Theme::kCaption.Sized(42).Wrapped());
+    const std::size_t lines = LineWidths(label.CurrentLayout()).size();
+    const float evenness = EvennessOfLines(label.CurrentLayout());
+    ASSERT_GT(lines, 1u);
+    label.balance = true;
+    EXPECT_EQ(LineWidths(label.CurrentLayout()).size(), lines);
+    EXPECT_GE(EvennessOfLines(label.CurrentLayout()), std::max(evenness, 0.6f));
+    EXPECT_LE(label.CurrentLayout().size.x, 700);
+  }
 }
 
 TEST_F(InterfaceTest, BatchingSavesCallsWithoutChangingWhatCoversWhat) {

@@ -40,6 +40,17 @@ Vec2 Measure(Text text, float wrapWidth) {
   return size;
 }
 
+// The narrowest width, in ems, that sets the text in as few lines as `width` does: there its lines come out of much the
+// same length, rather than a full one and a word or two alone on the next.
+float BalancedWidth(Text text, float width) {
+  const float height = Measure(text, width).y;
+  for (float tooNarrow = 0; width - tooNarrow > 0.01f;) {
+    const float middle = (tooNarrow + width) / 2;
+    (Measure(text, middle).y > height ? tooNarrow : width) = middle;
+  }
+  return width;
+}
+
 }  // namespace
 
 void TextLayout::Set(const std::u32string& text, const Request& request) {
@@ -50,6 +61,11 @@ void TextLayout::Set(const std::u32string& text, const Request& request) {
     overflows = size.x > room.x || size.y > room.y;
     if (!overflows || fontSize <= request.fontSize * kSmallestShrink) break;
   }
+  float lineWidth = wrapWidth();
+  if (request.wrap && request.balance) {
+    lineWidth = BalancedWidth(text, lineWidth);
+    size.x = Measure(text, lineWidth).x * fontSize;
+  }
 
   // Room for the longest that a counter or a clock grows to, so that it allocates only when it is first laid out.
   constexpr std::size_t kShortText = 16;
@@ -58,7 +74,7 @@ void TextLayout::Set(const std::u32string& text, const Request& request) {
   const float leftShare = request.align == TextAlign::Centre ? 0.5f : 0;
   float baseline = request.box.Centre().y + size.y / 2 - (1 + Font::kCapHeight) / 2 * fontSize;
   for (Text rest = text; !rest.empty(); baseline -= kLineHeight * fontSize) {
-    const Text line = TakeLine(rest, wrapWidth());
+    const Text line = TakeLine(rest, lineWidth);
     Vec2 pen(request.box.min.x + (room.x - WidthOf(line) * fontSize) * leftShare, baseline);
     for (const char32_t character : line) {
       const Glyph& glyph = Font::Get().GlyphOf(character);

@@ -20,6 +20,7 @@ struct TextLayout {
     float fontSize = 0;  // the text shrinks from here until it fits
     TextAlign align = TextAlign::Centre;
     bool wrap = false;
+    bool balance = false;  // a wrapped text's lines are made as even as their number allows
 
     bool operator==(const Request&) const = default;
   };

@@ -22,7 +22,7 @@ void Label::SetText(std::string_view text) {
 }
 
 const TextLayout& Label::CurrentLayout() {
-  const TextLayout::Request request{rect_->LocalRect(), fontSize, align, wrap};
+  const TextLayout::Request request{rect_->LocalRect(), fontSize, align, wrap, balance};
   if (std::exchange(laidOutFor_, request) != request) {
     DecodeUtf8(text_, decoded_);
     layout_.Set(decoded_, request);

@@ -12,6 +12,7 @@ class Label : public Graphic {
   float fontSize = 48;
   TextAlign align = TextAlign::Centre;
   bool wrap = false;
+  bool balance = false;         // even lines, when it wraps
   Color outlineColor = kClear;  // the outline is heavier below, like a shadow
   float thinning = 0;           // ems taken off each edge of the strokes, for running text
 

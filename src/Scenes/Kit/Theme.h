@@ -17,6 +17,7 @@ struct TextStyle {
   Color outline = kClear;
   float thinning = 0;
   bool wrap = false;
+  bool balance = false;
 
   constexpr TextStyle Sized(float newSize) const {
     TextStyle style = *this;
@@ -31,6 +32,12 @@ struct TextStyle {
   constexpr TextStyle Wrapped() const {
     TextStyle style = *this;
     style.wrap = true;
+    return style;
+  }
+  // Wrapped into lines of much the same length.
+  constexpr TextStyle Balanced() const {
+    TextStyle style = Wrapped();
+    style.balance = true;
     return style;
   }
 };

@@ -78,6 +78,7 @@ Label& Text(Object& parent, const Words& words, const Layout& layout, const Text
   label.outlineColor = style.outline;
   label.thinning = style.thinning;
   label.wrap = style.wrap;
+  label.balance = style.balance;
   label.SetText(words.text);
   if (words.isKey) label.object().Add<LocalizedLabel>(words.text);
   return label;

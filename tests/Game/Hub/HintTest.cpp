@@ -11,7 +11,6 @@
 #include "Game/Hub/HubTest.h"
 #include "Game/Puzzle/ScreenGeometry.h"
 #include "Game/UI/GameUIHandler.h"
-#include "StoryLevels/Camera/Bounds.h"
 #include "driver/Solver.h"
 
 namespace Boltrix3D {
@@ -222,18 +221,14 @@ TEST_F(HintTest, AFullRowParkedHangsUnderTheWholeMagnetApartInSightAndClearOfThe
     std::vector<Circle> heads;
     for (const Ref<Screw>& screw : Level().allMagnetHintScrews) heads.push_back(HeadOf(*screw));
     ASSERT_EQ(heads.size(), 7u);
-    const Camera& camera = *Level()._camera;
     std::vector<Rect> board{InWindow("HintBar")};
     int holes = 0;
-    // Each box, outline, hole and the tray.
-    Level().bucketHandlerRef->object().Visit(false, [&](const Object& part) {
-      const std::optional<Rect> bounds = ShownBounds(part);
-      if (!bounds) return;
-      board.push_back(InWindow(*bounds, camera));
-      if (part.name != "WaitingHole") return;
+    for (const auto& [part, rect] : BoardInWindow()) {
+      board.push_back(rect);
+      if (part->name != "WaitingHole") continue;
       ++holes;
-      EXPECT_FALSE(board.back().Overlaps(magnet())) << "the magnet hides a hole";
-    });
+      EXPECT_FALSE(rect.Overlaps(magnet())) << "the magnet hides a hole";
+    }
     EXPECT_EQ(holes, 7);
     const Circle model = ModelReach();
     for (std::size_t i = 0; i < heads.size(); ++i) {

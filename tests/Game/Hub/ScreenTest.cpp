@@ -6,13 +6,18 @@
 #include "Engine/UI/Canvas.h"
 #include "Game/Hint/AddHintPanel.h"
 #include "Game/Hub/HubTest.h"
+#include "Game/Puzzle/ScreenGeometry.h"
 #include "Game/UI/GameUIHandler.h"
+#include "Support/TextLines.h"
 
 namespace Boltrix3D {
 
 namespace {
 
 using ScreenTest = HubTest;
+
+constexpr const char* kToasts[] = {"Be_careful", "No_space_left", "There_are_no_screws", "You_donot_have",
+                                   "You_have_been"};
 
 GameUIHandler& Hub() { return *GameUIHandler::instance; }
 
@@ -107,6 +112,28 @@ TEST_F(ScreenTest, ASecondToastStartsTheTimeOver) {
   EXPECT_FALSE(IsShown("Second"));
 }
 
+TEST_F(ScreenTest, EveryToastBreaksEvenlyAndStandsClearOfTheBoardAndTheStripAtEveryShape) {
+  using namespace ScreenGeometry;
+  for (const PixelSize size : {PixelSize{540, 960}, {450, 1050}, {720, 960}})
+    for (const char* locale : {"en", "de"}) {
+      Play(7, Ads::Pay, {.size = size});
+      Localization::SelectLocale(locale);
+      for (const char* toast : kToasts) {
+        SCOPED_TRACE(fmt::format("{} at {}x{} in {}", toast, size.width, size.height, locale));
+        BoltrixTable::ShowToast(toast, toast);
+        driver().Wait(0.5);
+        const Rect drawn = InWindow(*Hub().messageDialogImage->object().Parent());
+        for (const auto& [part, rect] : BoardInWindow()) EXPECT_FALSE(drawn.Overlaps(rect)) << part->name;
+        for (const Ref<Image>& slot : Hub().allLevelImageBackgroundObj)
+          EXPECT_FALSE(slot->IsRunning() && drawn.Overlaps(InWindow(slot->object()))) << "the strip";
+        const TextLayout& text = Hub().messageDialogImage->CurrentLayout();
+        if (LineWidths(text).size() > 1) {
+          EXPECT_GE(EvennessOfLines(text), 0.5f);
+        }
+      }
+    }
+}
+
 TEST_F(ScreenTest, EveryPanelBlocksTheLevelAndFitsInEveryLanguage) {
   Play(2);
   for (const std::string& locale : Localization::Locales()) {
@@ -153,8 +180,7 @@ TEST_F(ScreenTest, EveryTextOfTheLevelItsPanelsAndItsToastsCanBeRead) {
       Hub().addHintPanelRef->currentHintType = hint.hintType;
       check(GamePanels::AddHintPanel, "the offer of hint " + std::to_string(static_cast<int>(hint.hintType)));
     }
-    for (const char* toast :
-         {"Be_careful", "No_space_left", "There_are_no_screws", "You_donot_have", "You_have_been"}) {
+    for (const char* toast : kToasts) {
       BoltrixTable::ShowToast(toast, toast);
       driver().Wait(0.5);
       EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << toast;

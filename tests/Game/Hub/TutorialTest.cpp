@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include <fmt/core.h>
 
 #include "Engine/Localization/Localization.h"
@@ -10,6 +8,7 @@
 #include "Game/Hub/HubTest.h"
 #include "Game/Tutorial/TutorialManager.h"
 #include "Game/UI/GameUIHandler.h"
+#include "Support/TextLines.h"
 #include "driver/Solver.h"
 
 namespace Boltrix3D {
@@ -45,23 +44,6 @@ std::vector<std::string> WhatTheCardHides(bool speaksOfBoxes) {
         faults.push_back(fmt::format("box {}", box->object().name));
     }
   return faults;
-}
-
-// The shortest line of the lesson's card over its longest: low when a word is left alone on a line.
-float EvennessOfLines() {
-  const TextLayout& layout = GameUIHandler::instance->tutorialManagerRef->instructionText->CurrentLayout();
-  std::vector<Rect> glyphs;
-  for (const PlacedGlyph& glyph : layout.glyphs) glyphs.push_back(glyph.quad);
-  std::ranges::sort(glyphs, std::greater{}, [](const Rect& glyph) { return glyph.Centre().y; });
-  std::vector<Rect> lines;
-  for (const Rect& glyph : glyphs)
-    if (lines.empty() || lines.back().Centre().y - glyph.Centre().y > layout.fontSize / 2)
-      lines.push_back(glyph);
-    else
-      lines.back() = lines.back().Including(glyph.min).Including(glyph.max);
-  const auto [shortest, longest] = std::ranges::minmax(lines | std::views::transform(&Rect::Size) |
-                                                       std::views::transform([](Vec2 size) { return size.x; }));
-  return shortest / longest;
 }
 
 class TutorialTest : public HubTest {
@@ -134,7 +116,8 @@ TEST_F(TutorialTest, ThePickerAndEveryLessonCanBeReadAndHideNothingTheyPointAt) 
         driver().Wait(1);
         EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << lesson;
         EXPECT_THAT(WhatTheCardHides(speaksOfBoxes), testing::IsEmpty()) << lesson;
-        EXPECT_GE(EvennessOfLines(), 0.4f) << lesson;
+        EXPECT_GE(EvennessOfLines(GameUIHandler::instance->tutorialManagerRef->instructionText->CurrentLayout()), 0.4f)
+            << lesson;
         const Vec2 circle = SightButton("TutorialCircle").value().centre;
         if (std::string_view(lesson) == "rotate")
           driver().Drag(circle, circle + Vec2(40, 0), 0.3);
