@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scenes/Kit/Popup.h"
 #include "Support/EngineTest.h"
+#include "Support/TextLines.h"
 
 namespace Boltrix3D {
 
@@ -104,6 +105,18 @@ TEST_F(InterfaceTest, TextWrapsAndShrinksBeforeItOverflows) {
 
   label.SetText(std::string(200, 'W') + "\xff\xc3");
   EXPECT_TRUE(label.CurrentLayout().overflows);
+}
+
+TEST_F(InterfaceTest, AWrappedTextBreaksIntoLinesOfMuchTheSameLength) {
+  for (const char* text :
+       {"You have been revived, Start playing!", "Use this hint to add an hole for placing extra screw",
+        "one two three four five six seven eight nine ten eleven twelve thirteen fourteen"}) {
+    SCOPED_TRACE(text);
+    Label& label = Text(*canvas_, text, At(0, 0, 700, 400), Theme::kCaption.Sized(42).Wrapped());
+    ASSERT_GT(LineWidths(label.CurrentLayout()).size(), 1u);
+    EXPECT_GE(EvennessOfLines(label.CurrentLayout()), 0.6f);
+    EXPECT_LE(label.CurrentLayout().size.x, 700);
+  }
 }
 
 TEST_F(InterfaceTest, BatchingSavesCallsWithoutChangingWhatCoversWhat) {

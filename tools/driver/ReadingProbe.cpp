@@ -157,22 +157,6 @@ std::vector<std::string> GappedCaptions() {
   return gaps;
 }
 
-float EvennessOfLines(Label& label) {
-  const TextLayout& layout = label.CurrentLayout();
-  std::vector<Rect> glyphs;
-  for (const PlacedGlyph& glyph : layout.glyphs) glyphs.push_back(glyph.quad);
-  std::ranges::sort(glyphs, std::greater{}, [](const Rect& glyph) { return glyph.Centre().y; });
-  std::vector<Rect> lines;
-  for (const Rect& glyph : glyphs)
-    if (lines.empty() || lines.back().Centre().y - glyph.Centre().y > layout.fontSize / 2)
-      lines.push_back(glyph);
-    else
-      lines.back() = lines.back().Including(glyph.min).Including(glyph.max);
-  const auto [shortest, longest] = std::ranges::minmax(lines | std::views::transform(&Rect::Size) |
-                                                       std::views::transform([](Vec2 size) { return size.x; }));
-  return shortest / longest;
-}
-
 std::vector<std::string> HardToReadTexts() {
   std::vector<std::string> faults = TextsSmallerThan(kSmallestReadableText);
   for (std::string& text : OverflowingTexts()) faults.push_back("overflows: " + std::move(text));

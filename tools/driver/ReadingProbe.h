@@ -21,8 +21,6 @@ std::vector<std::string> TextsSmallerThan(float referenceUnits);
 std::vector<std::string> UnevenSiblingCaptions();
 // Captions broken by more than a space: a run of blanks, or words in labels of their own that stand apart.
 std::vector<std::string> GappedCaptions();
-// The shortest line of a text over its longest: low when a word is left alone on a line.
-float EvennessOfLines(Label& label);
 // Everything above that a player would stumble on, with texts that overflow their boxes.
 std::vector<std::string> HardToReadTexts();
 

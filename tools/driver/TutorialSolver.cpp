@@ -11,8 +11,9 @@ namespace Boltrix3D {
 namespace {
 
 constexpr std::string_view kSave = "SaveLanguageSelection", kCircle = "TutorialCircle";
-// Longer than the pause between two lessons, and than the last lesson's box takes to come.
-constexpr double kPatience = 1.2;
+// Longer than the pause between two lessons, than the drill's lesson takes to make its hole, and than the last
+// lesson's box takes to come.
+constexpr double kPatience = 2;
 
 void FollowLesson(Driver& driver) {
   const std::vector<ButtonSighting> buttons = PressableButtons();

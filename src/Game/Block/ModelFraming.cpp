@@ -40,6 +40,7 @@ void ModelFraming::Fit() {
     if (control && control->object().IsActiveSelf())
       radius = glm::min(radius, DistanceFrom(centre, Footprint(*control)));
   if (!(radius > 0)) return;
+  reach_ = radius;
 
   // The model's radius, seen by the model's camera at its default size, spans `radius` of the interface's view; and
   // the camera's axis, which the model stands on and zooming closes in on, passes through the stage's centre.

@@ -16,12 +16,16 @@ class ModelFraming : public Component {
                                       // switched off when the level starts take no room
   float modelRadius = 1;              // no turn takes the model further from its centre, in world units
 
+  // How far the model reaches from the stage's centre at the default zoom, in the interface's world.
+  float Reach() const { return reach_; }
+
  private:
   void OnStart() override { Fit(); }
   void OnLateUpdate() override;
   void Fit();
 
   Vec2 fittedScreen_{0};
+  float reach_ = 0;
 };
 
 }  // namespace Boltrix3D

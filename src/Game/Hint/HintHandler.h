@@ -29,6 +29,8 @@ class HintHandler : public Component {
   int currentBucketIndex = 2;  // board positions that take boxes
 
   void OnClick_HoleHintButton();
+  // A hole is on its way, and shows when the drill is through.
+  bool IsDrilling() const { return _isAddingHole; }
   // `bucketIndex` is the board position, counted from 1.
   void OnClick_BucketHintButton(int bucketIndex);
   bool IsBucketPlaceable() const;

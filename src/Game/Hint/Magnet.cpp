@@ -8,7 +8,7 @@ namespace Boltrix3D {
 void Magnet::OnCreate() { restX_ = object().Require<UIRect>().AnchoredPosition().x; }
 
 void Magnet::Pull() {
-  object().SetLocalScale(1.2f);
+  object().SetLocalScale(kTugScale);
   ComeOut();
 }
 

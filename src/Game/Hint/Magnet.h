@@ -9,6 +9,8 @@ namespace Boltrix3D {
 // while it holds any, so that the player sees which colours wait.
 class Magnet : public Component {
  public:
+  static constexpr float kTugScale = 1.2f;  // how much larger it stands for a moment as each screw comes
+
   float reach = 0;  // how far to the right it comes out
 
   // Comes out, or stays out, for one more screw.

@@ -55,6 +55,10 @@ void TutorialManager::KeepInstructionOffCircle() {
   instruction.SetPosition(instruction.Position() + 2 * (point - card.Centre().y) * kUp);
 }
 
+float TutorialManager::CircleScaleSpanning(float diameter) const {
+  return diameter * tutorialButton->object().LocalScale().x / spotlight->WorldRect().Size().x;
+}
+
 void TutorialManager::OnLateUpdate() {
   if (!isTutorialRunning) return;
   const TutorialStep& step = tutorialSteps[_currentStepIndex - 1];

@@ -22,6 +22,8 @@ class TutorialManager : public Component {
   bool isTutorialRunning = false;
 
   void AddStep(TutorialStep step) { tutorialSteps.push_back(std::move(step)); }
+  // The scale at which the circle's rim spans that many units of the world.
+  float CircleScaleSpanning(float diameter) const;
   void StartTutorial(TutorialAnimationName name);
 
  private:

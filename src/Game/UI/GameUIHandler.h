@@ -21,6 +21,7 @@ class CoinCounter;
 class GamePanelHandler;
 class HintHandler;
 class InAppReviewHandler;
+class ModelFraming;
 class TutorialManager;
 struct TutorialStep;
 
@@ -109,6 +110,7 @@ class GameUIHandler : public Component {
 
   Ref<BlockRotationController> blockRotationControllerRef;
   Ref<TutorialManager> tutorialManagerRef;
+  Ref<ModelFraming> modelFramingRef;  // the room that the model has, which the rotation lesson's circle rings
 
   void StartTutorial(Vec3 modelPos);
   void OnClickSaveBtnLaunguagePanel();
@@ -152,6 +154,7 @@ class GameUIHandler : public Component {
   void ShowAddBucketTutorial();
   void ShowHintTutorial(TutorialAnimationName name, const Button& hintButton, TutorialStep step);
   void ShowSoon(TutorialAnimationName name, TutorialStep step);
+  Routine ShowOnceTheLastHasDone(TutorialAnimationName name, TutorialStep step);
 
   Vec3 _middleModelPos{0};
 };

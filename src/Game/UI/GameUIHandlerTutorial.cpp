@@ -1,8 +1,8 @@
 // GameUIHandler: the first level asks for a language, and then gives five lessons, each leading to the next.
 
-#include "Core/Extension.h"
 #include "Core/Text/BoltrixTable.h"
 #include "Game/Block/BlockRotationController.h"
+#include "Game/Block/ModelFraming.h"
 #include "Game/Hint/GamePanelHandler.h"
 #include "Game/Hint/HintHandler.h"
 #include "Game/Screw/ScrewHandler.h"
@@ -46,7 +46,8 @@ void GameUIHandler::ShowRotationTutorial() {
             .clickButtonPos = _middleModelPos,
             .instructionPos = _middleModelPos + 3.5f * kUp,
             .InstructionText = BoltrixTable::Text("Click_and_drag", "Click and drag to rotate the block"),
-            .CircleScale = 6,
+            // As wide as the model can reach: wider, and it would cut through the counter and the hint bar.
+            .CircleScale = tutorialManagerRef->CircleScaleSpanning(2 * modelFramingRef->Reach()),
             .tutorialKey = "Rotation"});
 }
 
@@ -96,10 +97,16 @@ void GameUIHandler::ShowHintTutorial(TutorialAnimationName name, const Button& h
 
 void GameUIHandler::ShowSoon(TutorialAnimationName name, TutorialStep step) {
   Trace("[GameUIHandler] Next tutorial: {}", step.InstructionText);
-  StartRoutine(Extension::WaitAndCall(0.5f, [this, name, step] {
-    tutorialManagerRef->AddStep(step);
-    tutorialManagerRef->StartTutorial(name);
-  }));
+  StartRoutine(ShowOnceTheLastHasDone(name, std::move(step)));
+}
+
+// A lesson speaks of what the one before has made, which must stand by then: the hole of the drill's lesson shows only
+// when the drill is through, later than the pause between two lessons.
+Routine GameUIHandler::ShowOnceTheLastHasDone(TutorialAnimationName name, TutorialStep step) {
+  co_await Wait::Seconds(0.5f);
+  while (hintHandlerRef->IsDrilling()) co_await Wait::NextFrame();
+  tutorialManagerRef->AddStep(step);
+  tutorialManagerRef->StartTutorial(name);
 }
 
 }  // namespace Boltrix3D

@@ -37,13 +37,14 @@ Object& AddStageArea(Object& hud) {
   return Group(hud, "StageArea", {Anchor::kFill, {0, (kBottom - kTop) / 2}, {-2 * kInset, -(kTop + kBottom)}});
 }
 
-void FrameModel(ScrewHandler& controller, Object& stageArea, std::vector<Ref<UIRect>> controls) {
+ModelFraming& FrameModel(ScrewHandler& controller, Object& stageArea, std::vector<Ref<UIRect>> controls) {
   auto& framing = controller.object().Add<ModelFraming>();
   framing.rotation = controller.blockRotationControllerRef;
   framing.interfaceCamera = controller._camera;
   framing.stage = stageArea.Require<UIRect>();
   framing.controls = std::move(controls);
   framing.modelRadius = kStageRadius;
+  return framing;
 }
 
 ScrewHandler& AddLevelController(const Stage& stage) {
@@ -97,7 +98,7 @@ void BuildGameScene() {
   std::vector<Ref<UIRect>> controls = BuildViewControls(stageArea, *controller.blockRotationControllerRef);
   // Opposite the reset button, in a corner that the model keeps clear of while the ad is shown.
   controls.emplace_back(BuildDisplayAd(stageArea, {Anchors::At(0, 0), {104, 135}, {184, 224}}));
-  FrameModel(controller, stageArea, std::move(controls));
+  hub.modelFramingRef = FrameModel(controller, stageArea, std::move(controls));
   BuildPreviewStrip(hud, hub);
   BuildHintBar(hud, hub);
 

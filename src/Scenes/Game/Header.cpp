@@ -6,6 +6,7 @@
 #include "Engine/Assets/Files.h"
 #include "Engine/Render/AlphaGroup.h"
 #include "Game/Level/BundleNames.h"
+#include "Scenes/Kit/WidthFromText.h"
 #include "Scenes/Shared/PausePanelLook.h"
 #include "Scenes/Shared/WinPanelLook.h"
 
@@ -55,13 +56,18 @@ void BuildPreviewStrip(Object& hud, GameUIHandler& hub) {
 }
 
 void BuildToast(Object& canvas, GameUIHandler& hub) {
-  // Over the strip of levels, where it hides neither a screw nor a pop-up.
-  Object& toast = Capsule(SafeGroup(canvas, "Notices"), kWhite, FromTop(0, 174, 780, 128)).object();
+  // Hung from the foot of the waiting row's tray, which every notice speaks of: over the counter of screws, clear of
+  // the boxes and the holes, and of the model but for its top on the squarer screens. Its lines are even, and it is
+  // as wide as they are.
+  constexpr Layout kUnderTheRow{Anchor::kTop, {0, -622}, {780, 116}, {0.5f, 1}};
+  Object& toast = Capsule(SafeGroup(canvas, "Notices"), kWhite, kUnderTheRow).object();
   toast.name = "Toast";
   toast.SetActive(false);
   toast.Add<AlphaGroup>();
   Capsule(toast, Theme::kInk, {.size = {-12, -12}});
-  hub.messageDialogImage = Text(toast, "", {.size = {-90, -20}}, TextStyle{.size = 42}.Wrapped());
+  Label& text = Text(toast, "", At(0, 0, 690, 96), TextStyle{.size = 42}.Wrapped());
+  toast.Add<WidthFromText>(text, 110);
+  hub.messageDialogImage = text;
 }
 
 }  // namespace Boltrix3D

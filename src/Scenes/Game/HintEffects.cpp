@@ -7,6 +7,7 @@
 #include "Game/Hint/Drill.h"
 #include "Game/Hint/Hammer.h"
 #include "Game/Hint/Magnet.h"
+#include "Game/Hint/ParkingGrid.h"
 #include "Game/Layers.h"
 #include "Scenes/Kit/Sparkles.h"
 #include "Scenes/Kit/Widgets.h"
@@ -94,14 +95,19 @@ void AddHammer(HintHandler& hints) {
   hints.CrackEffect = crack;
 }
 
-// Screws are parked under the magnet, left of the model.
+// Screws are parked under the magnet, left of the model. Out, it stands over the middle of their grid, and even at the
+// size of its tug its bend stays inside the screen while its poles stay clear of the first hole of the longest row.
 void AddMagnet(Object& canvas, ScrewHandler& controller) {
   constexpr Vec2 kParking = ScrewHandler::kParkingViewportPoint;
+  constexpr float kSide = 110, kTug = Magnet::kTugScale * kSide / 2;
+  constexpr float kOverGrid =
+      (ParkingGrid::kFirst.x + ParkingGrid::kPitch * (ParkingGrid::kColumns - 1) / 2) * Screen::kUnitsPerWorldUnit;
   controller.allMagnetScrewsParent->Add<ScreenPin>(*controller._camera, kParking, Vec2(0));
-  Object& magnet = Kit::Picture(canvas, "game/magnet", {Anchors::At(0, kParking.y), {-130, 0}, {190, 190}}).object();
+  Object& magnet =
+      Kit::Picture(canvas, "game/magnet", {Anchors::At(0, kParking.y), {-kTug, 0}, {kSide, kSide}}).object();
   magnet.SetLocalRotation(TurnAbout(kForward, 90));
   controller.magnet = magnet.Add<Magnet>();
-  controller.magnet->reach = 190;
+  controller.magnet->reach = kOverGrid + kTug;
 }
 
 }  // namespace

@@ -54,11 +54,36 @@ void AddClaimButtons(Object& card, WinPanel& panel) {
           .OnClick(panel, &WinPanel::OnClick_ClaimBtn);
 }
 
-Object& AddTrophy(Object& card) {
-  const float side = AdsAreOn() ? 480 : 180;
-  Object& holder = Group(card, "Trophy", FromBottom(0, 70 + side / 2, side, side));
+// The trophy takes the place of the claims. A plain claim takes the multiplier bar away with them, and the trophy
+// stands large in all their room; a claim through an ad keeps the bar in sight, and the trophy stands smaller in the
+// room between the bar's pointer and the card's lower edge, where the next level's button straddles it.
+class TrophyPlace : public Component {
+ public:
+  explicit TrophyPlace(Object& bar) : bar_(bar) {}
+
+ private:
+  struct Place {
+    float side, bottom;  // above the card's lower edge
+  };
+  static constexpr Place kAlone{480, 70}, kUnderBar{360, 76};
+
+  void OnEnable() override { OnLateUpdate(); }
+  void OnLateUpdate() override {
+    const auto [side, bottom] = bar_->IsActiveSelf() ? kUnderBar : kAlone;
+    UIRect& rect = object().Require<UIRect>();
+    if (rect.Size().x == side) return;
+    rect.SetSize(Vec2(side));
+    rect.SetAnchoredPosition({0, bottom + side / 2});
+  }
+
+  Ref<Object> bar_;
+};
+
+Object& AddTrophy(Object& card, Object& bar) {
+  Object& holder = Group(card, "Trophy", FromBottom(0, 160, 180, 180));
   holder.SetActive(false);
   Picture(holder, "panels/trophy");
+  if (AdsAreOn()) holder.Add<TrophyPlace>(bar);
   AnimateOneByOne(holder);
   return holder;
 }
@@ -72,7 +97,8 @@ CoinBar CoinBarOver(const Popup& popup) {
   balance.SetActive(false);
   popup.root.Add<ShownAlong>().companion = balance;
   Object& holder = Group(balance, "Backing", kCoinBarInLevel);
-  Capsule(holder, Theme::kInk, {Anchor::kFill, {14, 0}, {-28, -26}});
+  // Taller and longer than the bar itself, to cover the rim of the header's "+" as well, which stands out beyond it.
+  Capsule(holder, Theme::kInk, {Anchor::kFill, {20, -3}, {-16, -12}});
   return CoinBar(holder, {});
 }
 
@@ -90,7 +116,7 @@ void WinPanelLook::Wire(WinPanel& panel) const {
   AddMultiplierBar(card, panel);
   AddClaimButtons(card, panel);
   AnimateContents(card);
-  panel.paidMark = AddTrophy(card);
+  panel.paidMark = AddTrophy(card, *panel.multiplierPanel);
   panel.rewardAnimation = RewardFlightTo(coinBar.coin, {0, CardSize().y / 2 - 300});
 }
 

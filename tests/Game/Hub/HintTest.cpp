@@ -10,7 +10,6 @@
 #include "Game/Hub/HubTest.h"
 #include "Game/Puzzle/ScreenGeometry.h"
 #include "Game/UI/GameUIHandler.h"
-#include "StoryLevels/Camera/Bounds.h"
 #include "driver/Solver.h"
 
 namespace Boltrix3D {
@@ -192,8 +191,9 @@ TEST_F(HintTest, TheMagnetStaysInViewWithItsParkedScrewsUntilTheLastLeaves) {
   EXPECT_LT(magnetRightEdge(), 0);
 }
 
-// A revive's magnet empties a row that the drill has made as long as it can be: the most that one magnet parks.
-TEST_F(HintTest, AFullRowParkedStandsApartInSightAndClearOfTheBoardAndTheModelAtEveryShape) {
+// A revive's magnet empties a row that the drill has made as long as it can be: the most that one magnet parks, under
+// the magnet itself, which comes out whole beside that row.
+TEST_F(HintTest, AFullRowParkedHangsUnderTheWholeMagnetApartInSightAndClearOfTheBoardAndModelAtEveryShape) {
   using namespace ScreenGeometry;
   for (const PixelSize size : {PixelSize{540, 960}, {450, 1050}, {720, 960}}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
@@ -204,21 +204,35 @@ TEST_F(HintTest, AFullRowParkedStandsApartInSightAndClearOfTheBoardAndTheModelAt
     }
     Lose();
     Press("OnClick_ReviveBtn");
+    // Once the magnet has come out whole, it stays whole at every tug of the screws that it pulls.
+    const Rect window{Vec2(0), Vec2(size.width, size.height)};
+    const auto magnet = [] { return InWindow(Level().magnet->object()); };
+    bool cameOut = false;
+    driver().afterStep = [&] {
+      const bool whole = window.Contains(magnet().min) && window.Contains(magnet().max);
+      EXPECT_TRUE(whole || !cameOut) << "its bend is cut off";
+      cameOut = cameOut || whole;
+    };
     driver().Wait(3);
+    driver().afterStep = {};
+    EXPECT_TRUE(cameOut);
 
     std::vector<Circle> heads;
     for (const Ref<Screw>& screw : Level().allMagnetHintScrews) heads.push_back(HeadOf(*screw));
     ASSERT_EQ(heads.size(), 7u);
-    const Camera& camera = *Level()._camera;
     std::vector<Rect> board{InWindow("HintBar")};
-    // Each box, outline, hole and the tray.
-    Level().bucketHandlerRef->object().Visit(false, [&](const Object& part) {
-      if (const std::optional<Rect> bounds = ShownBounds(part)) board.push_back(InWindow(*bounds, camera));
-    });
+    int holes = 0;
+    for (const auto& [part, rect] : BoardInWindow()) {
+      board.push_back(rect);
+      if (part->name != "WaitingHole") continue;
+      ++holes;
+      EXPECT_FALSE(rect.Overlaps(magnet())) << "the magnet hides a hole";
+    }
+    EXPECT_EQ(holes, 7);
     const Circle model = ModelReach();
-    const Rect window{Vec2(0), Vec2(size.width, size.height)};
     for (std::size_t i = 0; i < heads.size(); ++i) {
       const Circle& head = heads[i];
+      EXPECT_GE(head.centre.y - head.radius, magnet().max.y) << i << " hangs under the magnet";
       EXPECT_TRUE(window.Contains(head.centre - head.radius) && window.Contains(head.centre + head.radius)) << i;
       for (const Rect& rect : board) EXPECT_GE(DistanceFrom(head.centre, rect), head.radius) << i;
       EXPECT_GE(glm::distance(head.centre, model.centre), model.radius + head.radius) << i;

@@ -85,6 +85,28 @@ TEST_F(LevelEndTest, APayingAdLiftsOntoItsRewardWithNoClaimOfferedAgain) {
   EXPECT_EQ(Coins(), 300 + std::stoi(amount.substr(1)));
 }
 
+TEST_F(LevelEndTest, AfterEitherClaimTheBarTrophyAndNextStandClearOfEachOther) {
+  for (const char* claim : {"OnClick_ClaimBtn", "OnClick_WatchAdClaimBtn"}) {
+    SCOPED_TRACE(claim);
+    Play(7);
+    Win();
+    Press(claim);
+    SitThroughAd();
+    driver().Wait(1.5);
+    const GameWinPanel& panel = *Ref(World::Root().GetInChildren<GameWinPanel>());
+    ASSERT_TRUE(panel.paidMark->IsActiveSelf() && panel.nextBtn->IsActiveSelf());
+    std::vector<std::pair<const char*, Rect>> shown{{"trophy", panel.paidMark->Require<UIRect>().WorldRect()},
+                                                    {"Next", panel.nextBtn->Require<UIRect>().WorldRect()}};
+    if (panel.multiplierPanel->IsActiveSelf())
+      shown.emplace_back(
+          "bar", panel.multiplierPanel->Require<UIRect>().WorldRect().Including(panel.indicator->WorldRect().min));
+    EXPECT_EQ(shown.size(), std::string_view(claim) == "OnClick_ClaimBtn" ? 2u : 3u) << "the ad's claim keeps the bar";
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " and " << shown[j].first;
+  }
+}
+
 TEST_F(LevelEndTest, AStoryLevelFollowsEveryFifthLevelWhileThereAreAny) {
   Play(2);
   struct Case {

@@ -6,13 +6,18 @@
 #include "Engine/UI/Canvas.h"
 #include "Game/Hint/AddHintPanel.h"
 #include "Game/Hub/HubTest.h"
+#include "Game/Puzzle/ScreenGeometry.h"
 #include "Game/UI/GameUIHandler.h"
+#include "Support/TextLines.h"
 
 namespace Boltrix3D {
 
 namespace {
 
 using ScreenTest = HubTest;
+
+constexpr const char* kToasts[] = {"Be_careful", "No_space_left", "There_are_no_screws", "You_donot_have",
+                                   "You_have_been"};
 
 GameUIHandler& Hub() { return *GameUIHandler::instance; }
 
@@ -68,6 +73,34 @@ TEST_F(ScreenTest, APanelThatDealsInCoinsShowsItsBalanceWhereItRestsFromItsFirst
   }
 }
 
+// How far a circle stands inside a capsule, whose ends are round: negative where it reaches out of it.
+float RoomAround(const Rect& circle, const Rect& capsule) {
+  const float end = capsule.Size().y / 2;
+  const Vec2 centre = circle.Centre();
+  const Vec2 spine = glm::clamp(centre, capsule.min + end, capsule.max - end);
+  return end - glm::distance(centre, spine) - circle.Size().x / 2;
+}
+
+TEST_F(ScreenTest, APanelThatDealsInCoinsCoversTheHeadersPlusWithItsBalance) {
+  Play(7);
+  const Object* plus = nullptr;
+  for (const Ref<UIRect>& rect : World::Root().AllInChildren<UIRect>(true))
+    if (rect->object().name == "ui/round-green" && rect->object().Parent()->name == "EnableShopPanel")
+      plus = &rect->object();
+  ASSERT_TRUE(plus);
+  for (const GamePanels panel : {GamePanels::RevivePanel, GamePanels::ShopPanel, GamePanels::WinPanel}) {
+    Hub().EnablePanel(panel);
+    driver().Wait(1);
+    const Object* backing = nullptr;
+    for (const Ref<UIRect>& rect : World::Root().AllInChildren<UIRect>())
+      if (rect->object().name == "Backing") backing = rect->object().FirstChild();
+    ASSERT_TRUE(backing) << static_cast<int>(panel);
+    EXPECT_GE(RoomAround(plus->Require<UIRect>().WorldRect(), backing->Require<UIRect>().WorldRect()), 0)
+        << static_cast<int>(panel);
+    Hub().DisablePanel(panel);
+  }
+}
+
 TEST_F(ScreenTest, ASecondToastStartsTheTimeOver) {
   Play(2);
   ActionManager::ShowMessageDialog.Raise("First");
@@ -77,6 +110,28 @@ TEST_F(ScreenTest, ASecondToastStartsTheTimeOver) {
   EXPECT_TRUE(IsShown("Second"));
   driver().Wait(0.2);
   EXPECT_FALSE(IsShown("Second"));
+}
+
+TEST_F(ScreenTest, EveryToastBreaksEvenlyAndStandsClearOfTheBoardAndTheStripAtEveryShape) {
+  using namespace ScreenGeometry;
+  for (const PixelSize size : {PixelSize{540, 960}, {450, 1050}, {720, 960}})
+    for (const char* locale : {"en", "de"}) {
+      Play(7, Ads::Pay, {.size = size});
+      Localization::SelectLocale(locale);
+      for (const char* toast : kToasts) {
+        SCOPED_TRACE(fmt::format("{} at {}x{} in {}", toast, size.width, size.height, locale));
+        BoltrixTable::ShowToast(toast, toast);
+        driver().Wait(0.5);
+        const Rect drawn = InWindow(*Hub().messageDialogImage->object().Parent());
+        for (const auto& [part, rect] : BoardInWindow()) EXPECT_FALSE(drawn.Overlaps(rect)) << part->name;
+        for (const Ref<Image>& slot : Hub().allLevelImageBackgroundObj)
+          EXPECT_FALSE(slot->IsRunning() && drawn.Overlaps(InWindow(slot->object()))) << "the strip";
+        const TextLayout& text = Hub().messageDialogImage->CurrentLayout();
+        if (LineWidths(text).size() > 1) {
+          EXPECT_GE(EvennessOfLines(text), 0.5f);
+        }
+      }
+    }
 }
 
 TEST_F(ScreenTest, EveryPanelBlocksTheLevelAndFitsInEveryLanguage) {
@@ -125,8 +180,7 @@ TEST_F(ScreenTest, EveryTextOfTheLevelItsPanelsAndItsToastsCanBeRead) {
       Hub().addHintPanelRef->currentHintType = hint.hintType;
       check(GamePanels::AddHintPanel, "the offer of hint " + std::to_string(static_cast<int>(hint.hintType)));
     }
-    for (const char* toast :
-         {"Be_careful", "No_space_left", "There_are_no_screws", "You_donot_have", "You_have_been"}) {
+    for (const char* toast : kToasts) {
       BoltrixTable::ShowToast(toast, toast);
       driver().Wait(0.5);
       EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << toast;

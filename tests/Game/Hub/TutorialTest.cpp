@@ -5,9 +5,12 @@
 #include "Engine/UI/Canvas.h"
 #include "Game/Bucket/Bucket.h"
 #include "Game/Bucket/BucketHandler.h"
+#include "Game/Hint/HintHandler.h"
 #include "Game/Hub/HubTest.h"
+#include "Game/Puzzle/ScreenGeometry.h"
 #include "Game/Tutorial/TutorialManager.h"
 #include "Game/UI/GameUIHandler.h"
+#include "Support/TextLines.h"
 #include "driver/Solver.h"
 
 namespace Boltrix3D {
@@ -112,10 +115,12 @@ TEST_F(TutorialTest, ThePickerAndEveryLessonCanBeReadAndHideNothingTheyPointAt) 
       Press("SaveLanguageSelection");
 
       for (const auto& [lesson, speaksOfBoxes] : kLessons) {
-        driver().Wait(1);
+        ASSERT_TRUE(driver().WaitUntil([] { return CanPress("TutorialCircle"); }, 3)) << lesson;
+        driver().Wait(0.5);
         EXPECT_THAT(HardToReadTexts(), testing::IsEmpty()) << lesson;
         EXPECT_THAT(WhatTheCardHides(speaksOfBoxes), testing::IsEmpty()) << lesson;
-        EXPECT_GE(EvennessOfLines(*GameUIHandler::instance->tutorialManagerRef->instructionText), 0.4f) << lesson;
+        EXPECT_GE(EvennessOfLines(GameUIHandler::instance->tutorialManagerRef->instructionText->CurrentLayout()), 0.4f)
+            << lesson;
         const Vec2 circle = SightButton("TutorialCircle").value().centre;
         if (std::string_view(lesson) == "rotate")
           driver().Drag(circle, circle + Vec2(40, 0), 0.3);
@@ -124,6 +129,38 @@ TEST_F(TutorialTest, ThePickerAndEveryLessonCanBeReadAndHideNothingTheyPointAt) 
       }
       EXPECT_FALSE(CanPress("TutorialCircle"));
     }
+}
+
+TEST_F(TutorialTest, TheMagnetsLessonWaitsUntilTheDrilledHoleShows) {
+  ArriveAsNewPlayer();
+  Press("SaveLanguageSelection");
+  for (const char* lesson : {"match", "rotate", "add a hole"}) {
+    SCOPED_TRACE(lesson);
+    Press("TutorialCircle");
+  }
+  const TutorialManager& tutorial = *GameUIHandler::instance->tutorialManagerRef;
+  ASSERT_TRUE(driver().WaitUntil([&] { return tutorial.isTutorialRunning; }, 3));
+  const auto drawn = std::ranges::count_if(HintHandler::Instance->allHoleBlocks, [](const Ref<HoleBlock>& hole) {
+    return hole->object().GetInChildren<SpriteRenderer>()->IsEnabled();
+  });
+  EXPECT_EQ(drawn, Board().holes);
+  EXPECT_EQ(Board().holes, 6);
+}
+
+TEST_F(TutorialTest, TheRotationLessonsRingSpansTheModelClearOfTheCounterAndTheHintBar) {
+  using namespace ScreenGeometry;
+  for (const PixelSize size : {PixelSize{540, 960}, {450, 1050}, {720, 960}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    ArriveAsNewPlayer({.size = size});
+    Press("SaveLanguageSelection");
+    Press("TutorialCircle");
+    ASSERT_TRUE(driver().WaitUntil([] { return CanPress("TutorialCircle"); }, 3));
+    const Rect drawn = InWindow(GameUIHandler::instance->tutorialManagerRef->spotlight->object());
+    const Circle ring{drawn.Centre(), drawn.Size().x / 2};
+    EXPECT_GE(DistanceFrom(ring.centre, InWindow(ScrewHandler::Instance->screwCountText->object())), ring.radius);
+    EXPECT_GE(DistanceFrom(ring.centre, InWindow("HintBar")), ring.radius);
+    EXPECT_GE(ring.radius, 0.95f * ModelReach().radius) << "it rings the model";
+  }
 }
 
 TEST_F(TutorialTest, TheSolverTakesOverRightAfterTheLanguageIsSaved) {

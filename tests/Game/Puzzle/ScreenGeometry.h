@@ -5,8 +5,10 @@
 #include "Engine/Runtime/Screen.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/HitArea.h"
+#include "Game/Bucket/BucketHandler.h"
 #include "Game/Level/ModelBlueprint.h"
 #include "Game/Screw/ScrewHandler.h"
+#include "StoryLevels/Camera/Bounds.h"
 
 // Where things are drawn on the game screen, in window pixels from the top left.
 namespace Boltrix3D::ScreenGeometry {
@@ -53,6 +55,17 @@ inline Circle HeadOf(const Screw& screw) {
   const ScrewHandler& level = *ScrewHandler::Instance;
   const float pixelsPerUnit = Screen::Height() / level._camera->VisibleArea().Size().y;
   return {Screen::ToWindow(level.ScreenPointOf(screw)), kScrewHeadRadius * screw.object().Scale().x * pixelsPerUnit};
+}
+
+// What the board shows, each box, outline, hole and the tray, and where.
+inline std::vector<std::pair<const Object*, Rect>> BoardInWindow() {
+  std::vector<std::pair<const Object*, Rect>> parts;
+  const ScrewHandler& level = *ScrewHandler::Instance;
+  level.bucketHandlerRef->object().Visit(false, [&](const Object& part) {
+    if (const std::optional<Rect> bounds = ShownBounds(part))
+      parts.emplace_back(&part, InWindow(*bounds, *level._camera));
+  });
+  return parts;
 }
 
 inline float DistanceFrom(Vec2 point, const Rect& rect) {

@@ -8,6 +8,7 @@
 #include "Platform/StoreReview.h"
 #include "Scenes/Game/RatePanel.h"
 #include "Support/StageTest.h"
+#include "Support/TextLines.h"
 #include "driver/ReadingProbe.h"
 
 namespace Boltrix3D {
@@ -92,7 +93,7 @@ TEST_F(RatingTest, ThePleaOnTheButtonBreaksEvenlyAtOneSizeInEveryLanguage) {
     Localization::SelectLocale(locale);
     driver().Step();
     sizes[locale] = ReferenceSizeOf(caption);
-    EXPECT_GE(EvennessOfLines(caption), 0.6f) << locale;
+    EXPECT_GE(EvennessOfLines(caption.CurrentLayout()), 0.6f) << locale;
     EXPECT_THAT(HardToReadTexts(), IsEmpty()) << locale;
   }
   EXPECT_THAT(sizes, Each(Pair(_, FloatEq(sizes.at("en")))));
