@@ -6,14 +6,9 @@
 #include <thread>
 #include <utility>
 
-namespace Boltrix3D {
+#include "Engine/Runtime/Sanitized.h"
 
-// Under a sanitizer, memory is handed back to the allocator, which can then see it used after it has gone.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kSanitized = true;
-#else
-inline constexpr bool kSanitized = false;
-#endif
+namespace Boltrix3D {
 
 // Makes objects of one type in the memory of those that have gone, so that making one in play allocates nothing once
 // as many have been made before, or reserved. A sanitized build allocates and frees each plainly instead. Used by the
