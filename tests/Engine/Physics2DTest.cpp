@@ -1,10 +1,15 @@
 #include "Engine/Physics2D/Physics2D.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Math/Spline.h"
 #include "Engine/Physics2D/RigidBody2D.h"
 #include "Engine/Scene/Object.h"
 #include "Support/EngineTest.h"
+#include "driver/AllocationCount.h"
 
 namespace Boltrix3D {
 
@@ -65,6 +70,27 @@ TEST_F(Physics2DTest, AListenerMayDestroyWhatItTouches) {
   driver().Wait(1);
   EXPECT_THAT(floor.heard, ElementsAre("enter ball", "exit ball", "enter ball", "exit ball"));
   EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 20).size(), 1);
+}
+
+// A body's memory is used again in play; under the address sanitizer it is freed, so that a stale body is caught.
+TEST(RecyclerTest, MemoryOfAGoneObjectIsReusedUnlessASanitizerWatches) {
+  struct Body {
+    std::uint64_t serial;
+  };
+  Recycler<Body> recycler;
+  recycler.Reserve(1);
+  auto first = recycler.Make(Body{1});
+  [[maybe_unused]] const Body* gone = first.get();
+  first.reset();
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_TRUE(__asan_address_is_poisoned(gone));
+#elif !defined(__SANITIZE_THREAD__)
+  const std::uint64_t before = AllocationCount();
+  const auto second = recycler.Make(Body{2});
+  EXPECT_EQ(second.get(), gone);
+  EXPECT_EQ(second->serial, 2u);
+  EXPECT_EQ(AllocationCount() - before, 0u);
+#endif
 }
 
 TEST_F(EngineTest, AParameterTakesOverAnAnimatorAndLingers) {

@@ -7,6 +7,7 @@
 #include "Engine/Runtime/Host.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Screw/ScrewHandler.h"
+#include "Game/StoryLevel/StoryLevelHandler.h"
 #include "driver/InterfaceProbe.h"
 #include "driver/Solver.h"
 #include "driver/Stopwatch.h"
@@ -49,6 +50,22 @@ double MedianAllocations(Driver& driver) {
   return counts[counts.size() / 2];
 }
 
+double AllocationsToTheLoss(Driver& driver, const Subject& subject) {
+  constexpr double kLongest = 300;
+  Scenes::Load(subject.scene);
+  driver.Step();
+  driver.Until(subject.scene);
+  driver.Wait(1);
+  driver.application().BuildDrawList();  // as the frames before would have, had they been drawn
+  double allocations = 0;
+  for (int frame = 0; !StoryLevelHandler::IsDecided(); ++frame) {
+    if (frame > kLongest * kFramesPerSecond) throw std::runtime_error(subject.name + " was not lost");
+    const double inFrame = driver.Measure([&] { driver.Step(); }).allocations;
+    if (!StoryLevelHandler::IsDecided()) allocations += inFrame;
+  }
+  return allocations;
+}
+
 }  // namespace
 
 SubjectFigures MeasureSubject(const Subject& subject) {
@@ -57,6 +74,11 @@ SubjectFigures MeasureSubject(const Subject& subject) {
     Driver driver({.framesPerSecond = kFramesPerSecond});
     GoToMenu(driver, subject);
     figures.readySeconds = SecondsUntilReady(driver, subject);
+  }
+  if (subject.scene == SceneName::kStoryLevel) {
+    Driver driver({.framesPerSecond = kFramesPerSecond});
+    GoToMenu(driver, subject);
+    figures.allocationsToTheLoss = AllocationsToTheLoss(driver, subject);
   }
   Driver driver({.framesPerSecond = kFramesPerSecond});
   GoToMenu(driver, subject);

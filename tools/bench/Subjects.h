@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "driver/Driver.h"
@@ -20,6 +21,8 @@ struct SubjectFigures {
   FrameTimes steady;             // left alone, and drawn
   double medianAllocations = 0;  // left alone; a frame in which a stone or a drop appears does allocate
   FrameTimes playing;            // to the end of the level
+  // A story level left to its danger: every frame from a second after it starts until its loss, that frame excepted.
+  std::optional<double> allocationsToTheLoss;
 };
 
 // At 120 frames a second and 540x960.

@@ -13,9 +13,10 @@ namespace {
 
 using namespace Boltrix3D;
 
-void PrintRow(std::string_view figure, std::string_view limit, const std::vector<double>& values) {
+// A subject without the figure has a dash.
+void PrintRow(std::string_view figure, std::string_view limit, const std::vector<std::optional<double>>& values) {
   fmt::print("{:<44}{:>8}", figure, limit);
-  for (const double value : values) fmt::print("{:>11.2f}", value);
+  for (const std::optional<double> value : values) fmt::print("{:>11}", value ? fmt::format("{:.2f}", *value) : "-");
   fmt::print("\n");
 }
 
@@ -32,8 +33,8 @@ void PrintTable() {
   std::vector<SubjectFigures> measured;
   for (const Subject& subject : subjects) measured.push_back(MeasureSubject(subject));
 
-  const auto each = [&](const std::function<double(const SubjectFigures&)>& figure) {
-    std::vector<double> values;
+  const auto each = [&](const std::function<std::optional<double>(const SubjectFigures&)>& figure) {
+    std::vector<std::optional<double>> values;
     std::ranges::transform(measured, std::back_inserter(values), figure);
     return values;
   };
@@ -49,8 +50,10 @@ void PrintTable() {
   PrintRow("draw calls", "40", each([](const auto& of) { return of.steady.stats.drawCalls; }));
   PrintRow("allocations in a steady frame", "0", each([](const auto& of) { return of.medianAllocations; }));
   PrintRow("allocations a frame, spawning included", "0", each([](const auto& of) { return of.steady.allocations; }));
+  PrintRow("allocations in a story level, to its loss", "0",
+           each([](const auto& of) { return of.allocationsToTheLoss; }));
   PrintRow("ready after its scene loads (s)", "0.5", each([](const auto& of) { return of.readySeconds; }));
-  PrintRow("peak memory (MB)", "250", memory);
+  PrintRow("peak memory (MB)", "250", {memory.begin(), memory.end()});
   PrintRow("update with 300 screws, in those with 30", "12", {UpdateMsWithScrews(300) / UpdateMsWithScrews(30)});
   PrintRow("launch to first frame (s)", "0.5", {launch});
   PrintRow("processor use while minimised (% of a core)", "1", {100 * MinimisedLoad()});

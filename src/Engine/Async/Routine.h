@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "Engine/Async/FrameMemory.h"
 #include "Engine/Async/Wait.h"
 
 namespace Boltrix3D {
@@ -26,6 +27,9 @@ class [[nodiscard]] Routine {
     // Of the outermost routine only: where the chain goes on, and when.
     std::coroutine_handle<> resumePoint;
     Wait wait;
+
+    static void* operator new(std::size_t size) { return FrameMemory::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { FrameMemory::Give(memory, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -12,11 +12,23 @@ void RoutineHandle::Stop() const {
   if (auto* running = Scheduler::Get().Find(id_)) Scheduler::Get().End(*running);
 }
 
+namespace {
+
+// More than a busy scene runs at once.
+constexpr int kUsualRoutines = 256;
+
+}  // namespace
+
+Scheduler::Scheduler() {
+  recycler_.Reserve(kUsualRoutines);
+  routines_.reserve(kUsualRoutines);
+}
+
 RoutineHandle Scheduler::Start(const Component& owner, Routine routine) {
   routine.handle_.promise().resumePoint = routine.handle_;
   RoutineHandle handle;
   handle.id_ = ++lastId_;
-  Resume(*routines_.emplace_back(new RunningRoutine{handle.id_, &owner, std::move(routine)}));
+  Resume(*routines_.emplace_back(recycler_.Make(RunningRoutine{handle.id_, &owner, std::move(routine)})));
   return handle;
 }
 

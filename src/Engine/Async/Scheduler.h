@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Async/Routine.h"
+#include "Engine/Runtime/Recycler.h"
 #include "Engine/Runtime/Subsystem.h"
 
 namespace Boltrix3D {
@@ -13,6 +14,8 @@ class Component;
 // Resumes the routines and tasks whose waits are over.
 class Scheduler : public Subsystem<Scheduler> {
  public:
+  Scheduler();
+
   RoutineHandle Start(const Component& owner, Routine routine);
   void StopRoutinesOf(const Component& owner);
   void Park(std::coroutine_handle<> task, Wait until) { tasks_.push_back({task, until}); }
@@ -41,7 +44,9 @@ class Scheduler : public Subsystem<Scheduler> {
   void End(RunningRoutine& running);
   bool ResumeReadyTasks();
 
-  std::vector<std::unique_ptr<RunningRoutine>> routines_;
+  // A routine may start in any frame of play, and its record takes the place of one that has ended.
+  Recycler<RunningRoutine> recycler_;
+  std::vector<Recycler<RunningRoutine>::Owned> routines_;
   std::vector<ParkedTask> tasks_;
   std::uint64_t lastId_ = 0;
 };

@@ -21,9 +21,13 @@ void ParticleSystem::Play() {
   playing_ = true;
   elapsed_ = owed_ = 0;
   scale_ = object().GetInParents<Canvas>() ? 1 : glm::abs(object().Scale().x);
+  MakeRoom();
+  for (int i = 0; i < settings.burst; ++i) Emit();
+}
+
+void ParticleSystem::MakeRoom() {
   particles_.reserve(particles_.size() + settings.burst +
                      static_cast<std::size_t>(settings.rate * settings.lifetime.high) + 1);
-  for (int i = 0; i < settings.burst; ++i) Emit();
 }
 
 void ParticleSystem::OnEnable() {

@@ -50,7 +50,8 @@ struct Particle {
 // Emits and draws flat particles, which stay where they are when the object moves on.
 class ParticleSystem : public Renderer {
  public:
-  explicit ParticleSystem(ParticleSettings particleSettings) : settings(std::move(particleSettings)) {}
+  // With room for its first burst, since a system made ahead may first play in a frame of play.
+  explicit ParticleSystem(ParticleSettings particleSettings) : settings(std::move(particleSettings)) { MakeRoom(); }
 
   ParticleSettings settings;
 
@@ -64,6 +65,7 @@ class ParticleSystem : public Renderer {
   void OnDisable() override;
   void OnUpdate() override;
   void Paint(Painter& painter) override;
+  void MakeRoom();
   void Emit();
 
   std::vector<Particle> particles_;

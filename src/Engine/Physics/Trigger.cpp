@@ -7,6 +7,17 @@
 
 namespace Boltrix3D {
 
+namespace {
+
+// Room for what usually stands in a trigger at once, so that the first to enter in play allocates nothing.
+constexpr std::size_t kUsuallyInside = 16;
+
+}  // namespace
+
+Trigger::Trigger(Box box) : box_(box) {
+  for (auto* colliders : {&before_, &inside_}) colliders->reserve(kUsuallyInside);
+}
+
 void Trigger::OnFixedUpdate() {
   before_.swap(inside_);
   inside_.clear();

@@ -8,7 +8,7 @@ namespace Boltrix3D {
 // collider counts by its extent along the box's own axes, which is exact for a box that is turned the same way.
 class Trigger : public Component {
  public:
-  explicit Trigger(Box box) : box_(box) {}
+  explicit Trigger(Box box);
 
   Event<Object&> entered;
 

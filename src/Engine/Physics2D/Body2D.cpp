@@ -1,6 +1,5 @@
 #include "Engine/Physics2D/Body2D.h"
 
-#include <new>
 #include <utility>
 
 #include "Engine/Scene/Object.h"
@@ -8,18 +7,6 @@
 namespace Boltrix3D {
 
 namespace {
-
-// Memory of bodies that are gone, each block holding the address of the next. Main thread only.
-struct SpareBody {
-  SpareBody* next;
-};
-SpareBody* spareBodies = nullptr;
-int spareCount = 0;
-
-void KeepSpare(void* memory) {
-  spareBodies = new (memory) SpareBody{spareBodies};
-  ++spareCount;
-}
 
 void AddFixture(b2Body& body, const Collider2D& collider) {
   const Vec2 scale = collider.object().Scale();
@@ -45,19 +32,6 @@ void AddFixture(b2Body& body, const Collider2D& collider) {
 }
 
 }  // namespace
-
-void* Body2D::operator new(std::size_t size) {
-  static_assert(sizeof(Body2D) >= sizeof(SpareBody));
-  if (!spareBodies) return ::operator new(size);
-  --spareCount;
-  return std::exchange(spareBodies, spareBodies->next);
-}
-
-void Body2D::operator delete(void* memory) noexcept { KeepSpare(memory); }
-
-void Body2D::Reserve(int count) {
-  while (spareCount < count) KeepSpare(::operator new(sizeof(Body2D)));
-}
 
 Body2D::~Body2D() {
   if (body_) body_->GetWorld()->DestroyBody(body_);

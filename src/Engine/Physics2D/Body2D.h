@@ -19,12 +19,6 @@ class Body2D final {
   Body2D& operator=(const Body2D&) = delete;
   ~Body2D();
 
-  // Colliders are switched on and off as pooled objects come and go, so a body reuses the memory of an earlier one.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory) noexcept;
-  // Makes room for that many bodies at least, which are then created without allocating.
-  static void Reserve(int count);
-
   static const Body2D& Of(b2Body& body) { return *reinterpret_cast<const Body2D*>(body.GetUserData().pointer); }
 
   Collider2D& collider() const { return collider_; }

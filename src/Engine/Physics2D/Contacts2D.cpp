@@ -28,7 +28,7 @@ Contacts2D::Contacts2D() {
   now_.reserve(kUsualTouches);
 }
 
-void Contacts2D::Find(std::span<const std::unique_ptr<Body2D>> bodies) {
+void Contacts2D::Find(std::span<const Recycler<Body2D>::Owned> bodies) {
   before_.swap(now_);
   now_.clear();  // keeps its room, so that a steady scene allocates nothing here
   for (const auto& body : bodies) {

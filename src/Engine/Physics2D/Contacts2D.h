@@ -3,6 +3,7 @@
 #include <span>
 
 #include "Engine/Physics2D/Body2D.h"
+#include "Engine/Runtime/Recycler.h"
 
 namespace Boltrix3D {
 
@@ -12,7 +13,7 @@ class Contacts2D {
  public:
   Contacts2D();
 
-  void Find(std::span<const std::unique_ptr<Body2D>> bodies);
+  void Find(std::span<const Recycler<Body2D>::Owned> bodies);
   void Deliver();
   // `collider` is gone: those who touched it hear so now, while its object can still be looked at.
   void EndAllOf(const Collider2D& collider);

@@ -27,7 +27,7 @@ Physics2D::Physics2D()
       ground_(CreateGround(*world_)),
       contacts_(std::make_unique<Contacts2D>()) {
   bodies_.reserve(kUsualBodies);
-  Body2D::Reserve(kUsualBodies);
+  recycler_.Reserve(kUsualBodies);
 }
 
 Physics2D::~Physics2D() = default;
@@ -53,9 +53,7 @@ std::vector<Ref<Collider2D>> Physics2D::OverlapCircle(Vec2 centre, float radius,
   return found;
 }
 
-void Physics2D::Add(Collider2D& collider) {
-  bodies_.push_back(std::make_unique<Body2D>(collider, *ground_, ++lastSerial_));
-}
+void Physics2D::Add(Collider2D& collider) { bodies_.push_back(recycler_.Make(collider, *ground_, ++lastSerial_)); }
 
 void Physics2D::Remove(const Collider2D& collider) {
   std::erase_if(bodies_, [&](const auto& body) { return &body->collider() == &collider; });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Runtime/Recycler.h"
 #include "Engine/Runtime/Subsystem.h"
 
 class b2Body;
@@ -35,7 +36,9 @@ class Physics2D : public Subsystem<Physics2D> {
  private:
   std::unique_ptr<b2World> world_;
   b2Body* ground_;  // what pins and rails are fixed to
-  std::vector<std::unique_ptr<Body2D>> bodies_;
+  // Colliders are switched on and off as pooled objects come and go, so a body takes the memory of an earlier one.
+  Recycler<Body2D> recycler_;
+  std::vector<Recycler<Body2D>::Owned> bodies_;
   std::unique_ptr<Contacts2D> contacts_;
   std::uint64_t lastSerial_ = 0;
 };

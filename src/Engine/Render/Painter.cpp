@@ -19,6 +19,14 @@ PackedColor Premultiplied(Color color, float groupAlpha) {
 
 }  // namespace
 
+// Room for a busy story level from the start, so that a frame which shows more than any before allocates nothing.
+Painter::Painter() {
+  painting_.views.reserve(16);
+  painting_.shapes.reserve(1024);
+  painting_.vertices.reserve(16384);
+  painting_.meshes.reserve(512);
+}
+
 const Painting& Painter::PaintWorld() {
   painting_.views.clear();
   painting_.shapes.clear();

@@ -14,6 +14,8 @@ struct Gradient {
 // Walks the active objects, and those still leaving, and lets their components add what they show to a Painting.
 class Painter {
  public:
+  Painter();
+
   const Painting& PaintWorld();
 
   // The calls below are for Component::Paint, and speak of that component's object.

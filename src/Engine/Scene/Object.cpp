@@ -14,6 +14,8 @@ namespace {
 // its own. The lists are kept, so that objects that are switched on and off again and again allocate nothing.
 std::deque<std::vector<Ref<Component>>> refreshLists;
 std::size_t refreshDepth = 0;
+// Room for a large branch from the start, so that the first pop-up or prop of its size allocates nothing either.
+constexpr std::size_t kUsualBranch = 512;
 
 }  // namespace
 
@@ -72,7 +74,7 @@ void Object::RefreshActive() {
   if (active_ == (activeSelf_ && owner_->active_)) return;
   // The flags of the whole branch change first: the steps called below may look at any of them, or change the tree.
   SetActiveFlags();
-  if (refreshDepth == refreshLists.size()) refreshLists.emplace_back();
+  if (refreshDepth == refreshLists.size()) refreshLists.emplace_back().reserve(kUsualBranch);
   std::vector<Ref<Component>>& components = refreshLists[refreshDepth];
   components.clear();
   CollectComponents(components);

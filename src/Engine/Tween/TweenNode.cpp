@@ -14,7 +14,7 @@ constexpr double kSlack = 1e-5;
 void TweenNode::PlayTo(double time) {
   time -= delay;
   if (!IsPlaying() || time < -kSlack) return;
-  if (begin) set = std::exchange(begin, nullptr)();
+  if (!std::exchange(begun, true) && begin) set = begin();
 
   const int loopsPlayed = duration > 0 ? static_cast<int>((time + kSlack) / duration) : std::max(loops, 1);
   const bool finished = loops != Tween::kForever && loopsPlayed >= loops;

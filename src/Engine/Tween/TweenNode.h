@@ -11,7 +11,7 @@ namespace Boltrix3D {
 // The state behind a Tween handle: a single change, or a sequence of steps.
 struct TweenNode {
   Ref<Entity> target;
-  std::function<Tween::Setter()> begin;
+  std::function<Tween::Setter()> begin;  // kept, since what it makes may refer to what it holds
   Tween::Setter set;
   std::function<void()> onComplete;
   Ease ease = Ease::OutQuad;
@@ -28,7 +28,7 @@ struct TweenNode {
 
   double elapsed = 0;
   int loop = 0;
-  bool completed = false, killed = false;
+  bool begun = false, completed = false, killed = false;
 
   bool IsPlaying() const { return !completed && !killed && target; }
   // Moves on to `time` seconds after the start of the delay.

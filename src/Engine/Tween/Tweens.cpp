@@ -17,11 +17,22 @@ Quat Blend(Quat from, Quat to, float t) { return glm::slerp(from, to, t); }
 Object& TargetOf(Object& object) { return object; }
 Object& TargetOf(Component& component) { return component.object(); }
 
+// The change is made with the tween and kept by its `begin`, and the setter holds no more than its address, which
+// std::function keeps without allocating: a tween may start in any frame of play.
 template <class Owner, class T, class Getter, class Setter>
 Tween Property(Owner& owner, Getter get, Setter set, T to, float seconds) {
-  return {TargetOf(owner), seconds, [owner = Ref<Owner>(owner), get, set, to]() -> Tween::Setter {
-            const T from = std::invoke(get, *owner);
-            return [owner, set, from, to](float t) { std::invoke(set, *owner, Blend(from, to, t)); };
+  struct Change {
+    Ref<Owner> owner;
+    Getter get;
+    Setter set;
+    T from, to;
+  };
+  auto change = std::make_shared<Change>(Change{owner, get, set, to, to});
+  return {TargetOf(owner), seconds, [change]() -> Tween::Setter {
+            change->from = std::invoke(change->get, *change->owner);
+            return [&change = *change](float t) {
+              std::invoke(change.set, *change.owner, Blend(change.from, change.to, t));
+            };
           }};
 }
 

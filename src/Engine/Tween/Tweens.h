@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Engine/Math/Color.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Tween/Tween.h"
@@ -48,6 +50,22 @@ Tween ShakePosition(Object& object, Shake shake, float seconds);
 Tween ShakeScale(Object& object, Shake shake, float seconds);
 // `elasticity`, from 0 to 1, is how far the swings back go past the starting scale.
 Tween PunchScale(Object& object, Vec3 punch, float seconds, int vibrations = 10, float elasticity = 1);
+
+// ShakePosition for a component to play in its late steps: unlike a tween, starting one allocates nothing.
+class PositionShake {
+ public:
+  void Start(Object& object, Shake shake, float seconds);
+  void Step(float seconds);
+
+ private:
+  static constexpr int kMostSwings = 64;
+
+  Ref<Object> object_;
+  Vec3 rest_{0};
+  std::array<Vec3, kMostSwings + 2> swings_{};  // from nought and back to it
+  int count_ = 0;
+  float seconds_ = 0, elapsed_ = 0;
+};
 
 }  // namespace Tweens
 

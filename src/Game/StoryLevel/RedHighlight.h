@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Render/AlphaGroup.h"
-#include "Engine/Tween/Tween.h"
+#include "Engine/Scene/Event.h"
 
 namespace Boltrix3D {
 
@@ -23,8 +23,10 @@ class RedHighlight : public Component {
 
  private:
   void OnCreate() override { Instance = this; }
+  void OnLateUpdate() override;
 
-  Tween redEffectTween, beat_;
+  float pulseFrom_ = 0;
+  double pulseSeconds_ = 0;
 };
 
 }  // namespace Boltrix3D

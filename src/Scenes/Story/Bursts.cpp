@@ -73,9 +73,19 @@ void Explosion(Object& parent, Vec2 at, float scale) {
   });
 }
 
+namespace {
+
+ParticleSystem& AddSparks(Object& copy) { return copy.Add<ParticleSystem>(Kit::Sparkles(22, 1)); }
+
+}  // namespace
+
 void SparkleAt(const Object& object) {
-  const Template sparks = [](Object& copy) { copy.Add<ParticleSystem>(Kit::Sparkles(22, 1)); };
-  Instantiate(sparks, object.Parent(), object.Position()).Destroy(1);
+  Instantiate([](Object& copy) { AddSparks(copy); }, object.Parent(), object.Position()).Destroy(1);
+}
+
+ParticleSystem& SparklesBeside(const Object& object) {
+  const Template waiting = [](Object& copy) { AddSparks(copy).settings.playOnEnable = false; };
+  return Instantiate(waiting, object.Parent(), object.Position()).Require<ParticleSystem>();
 }
 
 }  // namespace Boltrix3D::Story

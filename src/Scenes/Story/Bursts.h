@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Scene/Template.h"
 
@@ -14,5 +15,7 @@ Template Splash(Color color, float surface = 0);
 void Explosion(Object& parent, Vec2 at, float scale);
 // Sparks that stay when the object goes.
 void SparkleAt(const Object& object);
+// The same sparks, made ahead beside the object, for something that goes in play; Play them when it does.
+ParticleSystem& SparklesBeside(const Object& object);
 
 }  // namespace Boltrix3D::Story

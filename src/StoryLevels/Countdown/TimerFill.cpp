@@ -18,6 +18,7 @@ void TimerFill::OnStart() {
   Instance = this;
   if (fillImage) fillImage->color = fullColor;
   ShowTime(timer);
+  effect_.Make(effect);
   countdown_ = StartRoutine(CountDown());
 }
 
@@ -46,7 +47,7 @@ Routine TimerFill::CountDown() {
 
 Routine TimerFill::TimeUp() {
   if (player3D)
-    if (Object* copy = Death::PlayEffect(effect, player3D->Position())) copy->SetRotation(player3D->Rotation());
+    if (Object* copy = effect_.Play(player3D->Position())) copy->SetRotation(player3D->Rotation());
   co_await Wait::Seconds(delayBeforePlayerRemove);
   if (player3D) player3D->SetActive(false);
   co_await Death::FailAfter(delayBeforeFail);

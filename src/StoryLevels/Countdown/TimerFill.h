@@ -3,6 +3,7 @@
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "StoryLevels/Hazards/Death.h"
 
 namespace Boltrix3D {
 
@@ -34,6 +35,7 @@ class TimerFill : public Component {
   void Tint(Color color);
 
   RoutineHandle countdown_;
+  Death::ReadyEffect effect_;
 };
 
 }  // namespace Boltrix3D

@@ -4,9 +4,21 @@
 
 namespace Boltrix3D::Death {
 
-Object* PlayEffect(const Template& effect, Vec3 position) {
-  if (!effect) return nullptr;
-  Object& copy = Instantiate(effect, nullptr, position);
+void ReadyEffect::Make(const Template& effect) {
+  effect_ = effect;
+  if (!effect_) return;
+  ready_ = Instantiate([this](Object& copy) {
+    effect_(copy);
+    copy.SetActive(false);
+  });
+}
+
+Object* ReadyEffect::Play(Vec3 position) {
+  if (!effect_) return nullptr;
+  if (!ready_) Make(effect_);
+  Object& copy = *std::exchange(ready_, {});
+  copy.SetPosition(position);
+  copy.SetActive(true);
   if (auto* particles = copy.Get<ParticleSystem>()) particles->Play();
   return &copy;
 }

@@ -23,7 +23,7 @@ void LavaAnimation::OnTriggerEnter(Object& other) {
   if (other.tag != StoryTag::kDanger || std::exchange(isDead, true)) return;
   StopLavaAnimation();
   if (balanceSystem) balanceSystem->StopBalanceSystem();
-  Death::PlayEffect(deathParticle, other.Position() + kUp * particleYOffset);
+  effect_.Play(other.Position() + kUp * particleYOffset);
   Log::Info("Lava reached the player. Particle playing, destroying player...");
   other.SetActive(false);
   StartRoutine(GameOver());

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Template.h"
 #include "StoryLevels/Hazards/BalanceSystem.h"
+#include "StoryLevels/Hazards/Death.h"
 
 namespace Boltrix3D {
 
@@ -18,10 +19,13 @@ class LavaAnimation : public Component {
 
  private:
   void OnEnable() override;
+  void OnStart() override { effect_.Make(deathParticle); }
   void OnUpdate() override;
 
   void OnTriggerEnter(Object& other);
   Routine GameOver();
+
+  Death::ReadyEffect effect_;
 };
 
 }  // namespace Boltrix3D

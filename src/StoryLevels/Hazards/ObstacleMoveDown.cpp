@@ -21,7 +21,7 @@ void ObstacleMoveDown::OnTriggerEnter2D(Object& other) {
 
 Routine ObstacleMoveDown::GameOver(Ref<Object> player) {
   Log::Info("GAME OVER");
-  if (Object* effect = Death::PlayEffect(hitParticle, player->Position())) {
+  if (Object* effect = effect_.Play(player->Position())) {
     const auto* particles = effect->Get<ParticleSystem>();
     effect->Destroy(particles ? particles->settings.duration + particles->settings.lifetime.high : 2);
   }

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Scene/Template.h"
+#include "StoryLevels/Hazards/Death.h"
 
 namespace Boltrix3D {
 
@@ -17,9 +18,12 @@ class ObstacleMoveDown : public Component, public ContactListener2D {
 
  private:
   void OnEnable() override { gameOver = false; }
+  void OnStart() override { effect_.Make(hitParticle); }
   void OnUpdate() override;
   void OnTriggerEnter2D(Object& other) override;
   Routine GameOver(Ref<Object> player);
+
+  Death::ReadyEffect effect_;
 };
 
 }  // namespace Boltrix3D

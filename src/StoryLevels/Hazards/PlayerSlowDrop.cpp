@@ -6,6 +6,11 @@
 
 namespace Boltrix3D {
 
+void PlayerSlowDrop::OnStart() {
+  rb = object().Require<RigidBody2D>();
+  effect_.Make(destroyEffect);
+}
+
 void PlayerSlowDrop::OnFixedUpdate() {
   if (canMove) object().SetPosition(object().Position() - object().Up() * speed * Time::kFixedStep);
 }
@@ -19,7 +24,7 @@ void PlayerSlowDrop::OnCollisionEnter2D(Object& other) {
 }
 
 Routine PlayerSlowDrop::Die() {
-  if (Object* effect = Death::PlayEffect(destroyEffect, player->Position())) effect->Destroy(3);
+  if (Object* effect = effect_.Play(player->Position())) effect->Destroy(3);
   co_await Wait::Seconds(0.2f);
   player->SetActive(false);
   co_await Wait::Seconds(delayBeforeFail);

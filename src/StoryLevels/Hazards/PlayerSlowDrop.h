@@ -3,6 +3,7 @@
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/RigidBody2D.h"
 #include "Engine/Scene/Template.h"
+#include "StoryLevels/Hazards/Death.h"
 #include "StoryLevels/Hazards/Shuttles.h"
 
 namespace Boltrix3D {
@@ -17,12 +18,13 @@ class PlayerSlowDrop : public Component, public ContactListener2D {
   std::vector<Ref<MovingArrow>> arrows;  // they freeze when it dies
 
  private:
-  void OnStart() override { rb = object().Require<RigidBody2D>(); }
+  void OnStart() override;
   void OnFixedUpdate() override;
   void OnCollisionEnter2D(Object& other) override;
   Routine Die();
 
   Ref<RigidBody2D> rb;
+  Death::ReadyEffect effect_;
   bool hasFailed_ = false;
 };
 

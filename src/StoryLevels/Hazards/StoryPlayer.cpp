@@ -10,7 +10,7 @@ namespace Boltrix3D {
 
 void StoryPlayer::OnCollisionEnter2D(Object& other) {
   if (other.tag != StoryTag::kDanger || std::exchange(isDead, true)) return;
-  OnDeath(Death::PlayEffect(deathParticle, object().Position() + kUp * particleYOffset));
+  OnDeath(effect_.Play(object().Position() + kUp * particleYOffset));
   Log::Info("Player hit Danger. Particle playing...");
   sprite->SetActive(false);
   StartRoutine(Fail());

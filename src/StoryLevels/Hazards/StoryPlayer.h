@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Scene/Template.h"
+#include "StoryLevels/Hazards/Death.h"
 #include "StoryLevels/Hazards/Shuttles.h"
 
 namespace Boltrix3D {
@@ -21,8 +22,11 @@ class StoryPlayer : public Component, public ContactListener2D {
   virtual void OnFailed() {}
 
  private:
+  void OnStart() override { effect_.Make(deathParticle); }
   void OnCollisionEnter2D(Object& other) override;
   Routine Fail();
+
+  Death::ReadyEffect effect_;
 };
 
 // Holds the train's animation, so that the character can stop it.

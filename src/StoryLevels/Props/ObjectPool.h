@@ -5,7 +5,8 @@
 
 namespace Boltrix3D {
 
-// Marks an object that a pool keeps. Whatever uses it up switches it off, and the pool hands it out again.
+// Marks an object that a pool keeps. Whatever uses it up switches it off rather than destroying it, and it waits there
+// until its pool hands it out again, which a pool that holds all it will ever hand out never does.
 class PooledObject : public Component {};
 
 // Destroys `object`, or gives it back to its pool.

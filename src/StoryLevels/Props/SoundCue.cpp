@@ -17,7 +17,9 @@ void Jolt::OnStart() {
   if (StoryLevelHandler::IsDecided()) return;
   Play();
   SoundHandler::Instance->TriggerVibrationNope();
-  Tweens::ShakePosition(Camera::Main()->object(), {.strength = {strength, strength, 0}, .vibrations = 24}, 0.4f);
+  shake_.Start(Camera::Main()->object(), {.strength = {strength, strength, 0}, .vibrations = 24}, 0.4f);
 }
+
+void Jolt::OnLateUpdate() { shake_.Step(Time::Delta()); }
 
 }  // namespace Boltrix3D

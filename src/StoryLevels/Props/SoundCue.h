@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace Boltrix3D {
 
@@ -26,6 +27,9 @@ class Jolt : public SoundCue {
 
  private:
   void OnStart() override;
+  void OnLateUpdate() override;
+
+  Tweens::PositionShake shake_;
 };
 
 }  // namespace Boltrix3D

@@ -6,7 +6,8 @@ namespace Boltrix3D {
 
 Routine Spawner::Run() {
   co_await FillPool();
-  while (!pool_.empty()) {
+  if (maxObjects <= 0) co_return;
+  for (;;) {
     while (!canSpawn) co_await Wait::NextFrame();
     const int wave = isFirstWave ? firstWaveSpawn : minSpawn + Random::Below(maxSpawn - minSpawn + 1);
     for (int i = 0; i < wave; ++i) {
@@ -20,29 +21,26 @@ Routine Spawner::Run() {
 }
 
 Routine Spawner::FillPool() {
+  pool_.emplace(
+      [prefabs = prefabs](Object& thrown) { prefabs[Random::Below(static_cast<int>(prefabs.size()))](thrown); },
+      object());
   for (int i = 0; i < maxObjects; ++i) {
-    Stow(Instantiate(prefabs[Random::Below(static_cast<int>(prefabs.size()))], &object()));
+    pool_->Grow();
     if (i % 10 == 0) co_await Wait::NextFrame();
   }
 }
 
 void Spawner::ObjectDestroyed(Object& thrown) {
   --currentObjects;
-  Stow(thrown);
-}
-
-void Spawner::Stow(Object& thrown) {
   thrown.SetActive(false);
-  pool_.emplace_back(thrown.Require<RigidBody2D>());
 }
 
 void Spawner::Throw(const Object& point) {
-  RigidBody2D& body = *pool_.front();
-  pool_.pop_front();
-  body.object().SetActive(true);
-  body.object().SetPosition(point.Position());
+  Object& thrown = pool_->Take();
+  thrown.SetActive(true);
+  thrown.SetPosition(point.Position());
   const float x = point.Position().x;
-  body.velocity = moveSpeed * (x == 0 ? Vec2(0, -1) : Vec2(-glm::sign(x), 0));
+  thrown.Require<RigidBody2D>().velocity = moveSpeed * (x == 0 ? Vec2(0, -1) : Vec2(-glm::sign(x), 0));
 }
 
 }  // namespace Boltrix3D

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <deque>
+#include <optional>
 
-#include "Engine/Physics2D/RigidBody2D.h"
-#include "Engine/Scene/Template.h"
 #include "StoryLevels/Props/ObjectPool.h"
 
 namespace Boltrix3D {
 
-// Throws waves of objects towards the middle of the scene, from a pool that it fills over its first frames.
+// Throws waves of objects towards the middle of the scene, from a pool that it fills over its first frames. As many
+// are made as it ever throws, so an object that has been used up stays switched off unless it is given back.
 class Spawner : public Component {
  public:
   static inline Ref<Spawner> Instance;
@@ -24,7 +23,7 @@ class Spawner : public Component {
 
   // The wave under way is finished first.
   void StopSpawn() { canSpawn = false; }
-  // Takes a thrown object back, to be thrown again after the others.
+  // Takes a thrown object back, to be thrown again after the others, and one more may be thrown.
   void ObjectDestroyed(Object& thrown);
 
  private:
@@ -33,10 +32,9 @@ class Spawner : public Component {
 
   Routine Run();
   Routine FillPool();
-  void Stow(Object& thrown);
   void Throw(const Object& point);
 
-  std::deque<Ref<RigidBody2D>> pool_;
+  std::optional<ObjectPool> pool_;
 };
 
 }  // namespace Boltrix3D

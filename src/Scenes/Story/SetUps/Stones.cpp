@@ -64,8 +64,8 @@ void AddBottle(Setting& setting, const JsonField& data) {
   counter.iceHealthText->object().Add<SortingGroup>(Order::kOverLiquid);
   counter.maxIceHealth = static_cast<float>(data["holds"].Whole(1, 999));
   counter.currentBottle = bottle;
-  counter.completed.Subscribe(bottle, [&bottle] {
-    SparkleAt(bottle);
+  counter.completed.Subscribe(bottle, [sparks = Ref(SparklesBeside(bottle))] {
+    sparks->Play();
     SoundHandler::Instance->PlaySound(SoundType::CollectReward);
   });
   counter.damageTextSpawnPoint = Group(face, "Neck", FromTop(0, 0, 0, 0));
