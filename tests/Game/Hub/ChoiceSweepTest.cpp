@@ -7,16 +7,20 @@
 #include "Ads/AdmobAdsHandler.h"
 #include "Ads/AdsManager.h"
 #include "Core/ActionManager.h"
+#include "Engine/Async/Jobs.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Hub/HubTest.h"
 #include "Game/UI/GameUIHandler.h"
 #include "Platform/PreferenceStore.h"
+#include "Support/LoopbackServer.h"
 
 namespace Boltrix3D {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // What a road's result is judged by: where the game is, how often a scene was built, and all that is saved.
 struct Ledger {
@@ -82,9 +86,12 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
   void GameShop() {
     Begin(8, [] { GameUIHandler::instance->EnableShopPanel(); });
   }
-  void Menu() {
+  void Menu() { MenuAt(21); }
+  // At level 10 the first story is due, and the menu offers it in place of Play.
+  void MenuWithAStoryDue() { MenuAt(10); }
+  void MenuAt(int level) {
     Launch(Options());
-    PlayerData::CurrentLevel.Set(21);
+    PlayerData::CurrentLevel.Set(level);
     EnterScene(SceneName::kMenu);
     Count();
     driver().Wait(0.6);
@@ -113,6 +120,20 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
     StoryLevel();
     ActionManager::OnStoryLevelFail.Raise();
   }
+  void StoryWon() {
+    MenuWithAStoryDue();
+    Press("PlayStoryLevelClicked");
+    driver().Until(SceneName::kStoryLevel);
+    ActionManager::OnStoryLevelWin.Raise();
+  }
+  // Level 11 is the first that comes by download, here one that never answers, until Home is offered.
+  void SlowDownload() {
+    DownloadLevel({.fault = LoopbackServer::Fault::Hang});
+    // The frames go on without waiting for it, as a phone's do, so that the ten seconds pass in an instant.
+    Jobs::SetPatience(0ms);
+    driver().Wait(10.5);
+  }
+  void FailedDownload() { DownloadLevel({"Not found", 404}); }
 
  protected:
   static Ledger Now(const SceneCounter& counter) {
@@ -148,12 +169,27 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
     Count();
     reach();
   }
+  void DownloadLevel(LoopbackServer::Reply reply) {
+    Launch(Options());
+    server_.Serve("/previewlevels", {"Not found", 404});
+    server_.Serve("/leveldata2", std::move(reply));
+    driver().Configure(fmt::format(
+        R"({{"extra":{{"assetBundleVersion":"newer","assetBundleDataLoadURLAndroid":"{}"}}}})", server_.Url()));
+    PlayerData::CurrentLevel.Set(11);
+    // Not by EnterScene, which would sit through the download.
+    EnterScene(SceneName::kMenu);
+    Scenes::Load(SceneName::kGame);
+    driver().Step();
+    Count();
+    driver().Wait(0.5);
+  }
   void Count() {
     counter_.emplace();
     Scenes::Loaded().Subscribe(*counter_, [counter = &*counter_](const std::string&) { ++counter->loads; });
   }
 
   std::optional<SceneCounter> counter_;
+  LoopbackServer server_;
 };
 
 TEST_P(ChoiceSweepTest, NoPressBeforeTheResultChangesWhereTheChoiceLeads) {
@@ -211,10 +247,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"TreasureBox", &Fixture::TreasureBox, "OnWatchAdClicked"},
                     Road{"CoinsForAnAdInTheMenu", &Fixture::MenuShop, "OnClick_WatchAdToGetCoinBtn"},
                     Road{"Play", &Fixture::Menu, "OnClick_PlayBtn"},
+                    Road{"Story", &Fixture::MenuWithAStoryDue, "PlayStoryLevelClicked"},
+                    Road{"HomeFromASlowDownload", &Fixture::SlowDownload, "OnClick_LoadingPanelHomeBtn"},
+                    Road{"HomeFromAFailedDownload", &Fixture::FailedDownload, "OnClick_LoadingHomeBtn"},
+                    Road{"RetryAFailedDownload", &Fixture::FailedDownload, "OnClick_LoadingRetryBtn"},
                     Road{"StoryHome", &Fixture::StoryPaused, "OnClick_HomeBtn"},
                     Road{"StoryRetry", &Fixture::StoryPaused, "OnClick_RestartBtn"},
                     Road{"StoryHomeAfterALoss", &Fixture::StoryLost, "OnClick_HomeBtn"},
-                    Road{"StoryRetryAfterALoss", &Fixture::StoryLost, "OnStoryLevelRetry"}),
+                    Road{"StoryRetryAfterALoss", &Fixture::StoryLost, "OnStoryLevelRetry"},
+                    Road{"MultiplyTheStoryWinForAnAd", &Fixture::StoryWon, "OnClick_WatchAdClaimBtn"},
+                    Road{"ClaimTheStoryWin", &Fixture::StoryWon, "OnClick_ClaimBtn"}),
     [](const testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
 
 }  // namespace
