@@ -8,6 +8,7 @@
 #include "Ads/AdsManager.h"
 #include "Core/ActionManager.h"
 #include "Engine/Async/Jobs.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/Scene/Scenes.h"
@@ -22,17 +23,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What a road's result is judged by: where the game is, how often a scene was built, and all that is saved.
+// What a road's result is judged by: where the game is, how often a scene was built, all that is saved, and whether
+// presses are still held back.
 struct Ledger {
   std::string scene;
   int loads = 0;
   std::string status, prefs;
+  bool held = false;
 
   bool operator==(const Ledger&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Ledger& ledger) {
-  return out << ledger.scene << " after " << ledger.loads << " loads, " << ledger.status << ", " << ledger.prefs;
+  return out << ledger.scene << " after " << ledger.loads << " loads, " << ledger.status
+             << (ledger.held ? ", held" : "") << ", " << ledger.prefs;
 }
 
 using Fixture = class ChoiceSweepTest;
@@ -139,7 +143,7 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
   static Ledger Now(const SceneCounter& counter) {
     const std::optional<BoardSighting> board = SightBoard();
     return {Scenes::ActiveName(), counter.loads, board ? std::string(NameOf(board->status)) : "",
-            Host::Preferences().ToJson()};
+            Host::Preferences().ToJson(), PressHold::IsOn()};
   }
   Ledger Now() const { return Now(*counter_); }
 
@@ -147,7 +151,9 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
   bool Undecided(const Ledger& beforeThePress) const {
     const AdsManager& ads = *AdsManager::instance;
     const bool adUnderWay = ads.adsLoading->IsActive() || ads._adMobAdsHandler->IsShowingAd();
-    return Now() == beforeThePress && (GetParam().audience == Audience::WatchesToTheEnd || adUnderWay);
+    Ledger now = Now();
+    now.held = beforeThePress.held;  // the hold is how a choice waits, not its result
+    return now == beforeThePress && (GetParam().audience == Audience::WatchesToTheEnd || adUnderWay);
   }
 
   // A fresh run up to just after the first press. Before it: what a finger could press, and the ledger.
@@ -204,6 +210,7 @@ TEST_P(ChoiceSweepTest, NoPressBeforeTheResultChangesWhereTheChoiceLeads) {
   const int end = static_cast<int>(pressable.size()) + static_cast<int>(kSettleSeconds * kFramesPerSecond);
   for (int frame = static_cast<int>(pressable.size()); frame < end; ++frame) driver().Step();
   const Ledger expected = Now();
+  EXPECT_FALSE(expected.held) << "a second after its result, the game still holds every press";
 
   // Each of those presses, in each frame whose press would be taken before the result.
   std::vector<std::string> faults;
@@ -217,8 +224,8 @@ TEST_P(ChoiceSweepTest, NoPressBeforeTheResultChangesWhereTheChoiceLeads) {
       driver().Tap(point);
       for (int step = frame + 2; step < end; ++step) driver().Step();
       if (const Ledger reached = Now(); reached != expected)
-        faults.push_back(fmt::format("{} in frame {}: {} after {} loads, {}", name, frame, reached.scene, reached.loads,
-                                     reached.status));
+        faults.push_back(fmt::format("{} in frame {}: {} after {} loads, {}{}", name, frame, reached.scene,
+                                     reached.loads, reached.status, reached.held ? ", held" : ""));
     }
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << "expected " << expected << " in frame " << end;
