@@ -7,28 +7,36 @@
 #include "Ads/AdmobAdsHandler.h"
 #include "Ads/AdsManager.h"
 #include "Core/ActionManager.h"
+#include "Engine/Async/Jobs.h"
+#include "Engine/Input/PressHold.h"
 #include "Engine/Runtime/Host.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Hub/HubTest.h"
 #include "Game/UI/GameUIHandler.h"
 #include "Platform/PreferenceStore.h"
+#include "Support/LoopbackServer.h"
 
 namespace Boltrix3D {
 
 namespace {
 
-// What a road's result is judged by: where the game is, how often a scene was built, and all that is saved.
+using namespace std::chrono_literals;
+
+// What a road's result is judged by: where the game is, how often a scene was built, all that is saved, and whether
+// presses are still held back.
 struct Ledger {
   std::string scene;
   int loads = 0;
   std::string status, prefs;
+  bool held = false;
 
   bool operator==(const Ledger&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Ledger& ledger) {
-  return out << ledger.scene << " after " << ledger.loads << " loads, " << ledger.status << ", " << ledger.prefs;
+  return out << ledger.scene << " after " << ledger.loads << " loads, " << ledger.status
+             << (ledger.held ? ", held" : "") << ", " << ledger.prefs;
 }
 
 using Fixture = class ChoiceSweepTest;
@@ -82,9 +90,12 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
   void GameShop() {
     Begin(8, [] { GameUIHandler::instance->EnableShopPanel(); });
   }
-  void Menu() {
+  void Menu() { MenuAt(21); }
+  // At level 10 the first story is due, and the menu offers it in place of Play.
+  void MenuWithAStoryDue() { MenuAt(10); }
+  void MenuAt(int level) {
     Launch(Options());
-    PlayerData::CurrentLevel.Set(21);
+    PlayerData::CurrentLevel.Set(level);
     EnterScene(SceneName::kMenu);
     Count();
     driver().Wait(0.6);
@@ -113,12 +124,26 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
     StoryLevel();
     ActionManager::OnStoryLevelFail.Raise();
   }
+  void StoryWon() {
+    MenuWithAStoryDue();
+    Press("PlayStoryLevelClicked");
+    driver().Until(SceneName::kStoryLevel);
+    ActionManager::OnStoryLevelWin.Raise();
+  }
+  // Level 11 is the first that comes by download, here one that never answers, until Home is offered.
+  void SlowDownload() {
+    DownloadLevel({.fault = LoopbackServer::Fault::Hang});
+    // The frames go on without waiting for it, as a phone's do, so that the ten seconds pass in an instant.
+    Jobs::SetPatience(0ms);
+    driver().Wait(10.5);
+  }
+  void FailedDownload() { DownloadLevel({"Not found", 404}); }
 
  protected:
   static Ledger Now(const SceneCounter& counter) {
     const std::optional<BoardSighting> board = SightBoard();
     return {Scenes::ActiveName(), counter.loads, board ? std::string(NameOf(board->status)) : "",
-            Host::Preferences().ToJson()};
+            Host::Preferences().ToJson(), PressHold::IsOn()};
   }
   Ledger Now() const { return Now(*counter_); }
 
@@ -126,7 +151,9 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
   bool Undecided(const Ledger& beforeThePress) const {
     const AdsManager& ads = *AdsManager::instance;
     const bool adUnderWay = ads.adsLoading->IsActive() || ads._adMobAdsHandler->IsShowingAd();
-    return Now() == beforeThePress && (GetParam().audience == Audience::WatchesToTheEnd || adUnderWay);
+    Ledger now = Now();
+    now.held = beforeThePress.held;  // the hold is how a choice waits, not its result
+    return now == beforeThePress && (GetParam().audience == Audience::WatchesToTheEnd || adUnderWay);
   }
 
   // A fresh run up to just after the first press. Before it: what a finger could press, and the ledger.
@@ -148,12 +175,27 @@ class ChoiceSweepTest : public HubTest, public testing::WithParamInterface<Road>
     Count();
     reach();
   }
+  void DownloadLevel(LoopbackServer::Reply reply) {
+    Launch(Options());
+    server_.Serve("/previewlevels", {"Not found", 404});
+    server_.Serve("/leveldata2", std::move(reply));
+    driver().Configure(fmt::format(
+        R"({{"extra":{{"assetBundleVersion":"newer","assetBundleDataLoadURLAndroid":"{}"}}}})", server_.Url()));
+    PlayerData::CurrentLevel.Set(11);
+    // Not by EnterScene, which would sit through the download.
+    EnterScene(SceneName::kMenu);
+    Scenes::Load(SceneName::kGame);
+    driver().Step();
+    Count();
+    driver().Wait(0.5);
+  }
   void Count() {
     counter_.emplace();
     Scenes::Loaded().Subscribe(*counter_, [counter = &*counter_](const std::string&) { ++counter->loads; });
   }
 
   std::optional<SceneCounter> counter_;
+  LoopbackServer server_;
 };
 
 TEST_P(ChoiceSweepTest, NoPressBeforeTheResultChangesWhereTheChoiceLeads) {
@@ -168,6 +210,7 @@ TEST_P(ChoiceSweepTest, NoPressBeforeTheResultChangesWhereTheChoiceLeads) {
   const int end = static_cast<int>(pressable.size()) + static_cast<int>(kSettleSeconds * kFramesPerSecond);
   for (int frame = static_cast<int>(pressable.size()); frame < end; ++frame) driver().Step();
   const Ledger expected = Now();
+  EXPECT_FALSE(expected.held) << "a second after its result, the game still holds every press";
 
   // Each of those presses, in each frame whose press would be taken before the result.
   std::vector<std::string> faults;
@@ -181,8 +224,8 @@ TEST_P(ChoiceSweepTest, NoPressBeforeTheResultChangesWhereTheChoiceLeads) {
       driver().Tap(point);
       for (int step = frame + 2; step < end; ++step) driver().Step();
       if (const Ledger reached = Now(); reached != expected)
-        faults.push_back(fmt::format("{} in frame {}: {} after {} loads, {}", name, frame, reached.scene, reached.loads,
-                                     reached.status));
+        faults.push_back(fmt::format("{} in frame {}: {} after {} loads, {}{}", name, frame, reached.scene,
+                                     reached.loads, reached.status, reached.held ? ", held" : ""));
     }
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << "expected " << expected << " in frame " << end;
@@ -211,10 +254,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"TreasureBox", &Fixture::TreasureBox, "OnWatchAdClicked"},
                     Road{"CoinsForAnAdInTheMenu", &Fixture::MenuShop, "OnClick_WatchAdToGetCoinBtn"},
                     Road{"Play", &Fixture::Menu, "OnClick_PlayBtn"},
+                    Road{"Story", &Fixture::MenuWithAStoryDue, "PlayStoryLevelClicked"},
+                    Road{"HomeFromASlowDownload", &Fixture::SlowDownload, "OnClick_LoadingPanelHomeBtn"},
+                    Road{"HomeFromAFailedDownload", &Fixture::FailedDownload, "OnClick_LoadingHomeBtn"},
+                    Road{"RetryAFailedDownload", &Fixture::FailedDownload, "OnClick_LoadingRetryBtn"},
                     Road{"StoryHome", &Fixture::StoryPaused, "OnClick_HomeBtn"},
                     Road{"StoryRetry", &Fixture::StoryPaused, "OnClick_RestartBtn"},
                     Road{"StoryHomeAfterALoss", &Fixture::StoryLost, "OnClick_HomeBtn"},
-                    Road{"StoryRetryAfterALoss", &Fixture::StoryLost, "OnStoryLevelRetry"}),
+                    Road{"StoryRetryAfterALoss", &Fixture::StoryLost, "OnStoryLevelRetry"},
+                    Road{"MultiplyTheStoryWinForAnAd", &Fixture::StoryWon, "OnClick_WatchAdClaimBtn"},
+                    Road{"ClaimTheStoryWin", &Fixture::StoryWon, "OnClick_ClaimBtn"}),
     [](const testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
 
 }  // namespace
