@@ -62,7 +62,8 @@ Routine AdsManager::AdsLoadFailed() {
   CloseLoadingPanel();
   noAdsAvailable->SetActive(true);
   co_await Wait::Seconds(2);
-  CloseLoadingPanel();
+  // A request made meanwhile is still waiting behind its overlay, which its own ending takes down.
+  if (!rewardedRequest_) CloseLoadingPanel();
   noAdsAvailable->SetActive(false);
 }
 

@@ -132,6 +132,26 @@ TEST_F(AdRequestTest, TheWaitingOverlayIsSeenOnlyInAWaitThatLasts) {
   EXPECT_EQ(rewards_, 2);
 }
 
+// The notice of a failed request leaves after a while of game time, which a later request's wait may span.
+TEST_F(AdRequestTest, ANoticeThatLeavesTakesNoLaterRequestsOverlayWithIt) {
+  EnterQuietScene();
+  sdk_->ending = FailsToLoad;
+  RequestReward();
+  driver().Wait(0.5);
+  ASSERT_TRUE(NoticeShows());
+
+  sdk_->ending = Paid;
+  sdk_->holding = true;
+  RequestReward();
+  driver().Wait(2);
+  EXPECT_FALSE(NoticeShows());
+  EXPECT_TRUE(Service().adsLoading->IsActive());
+  sdk_->Release();
+  driver().Wait(1.5);
+  ExpectGameRuns();
+  EXPECT_EQ(rewards_, 1);
+}
+
 TEST_F(AdRequestTest, TwoQuickInterstitialRequestsShowOneAd) {
   EnterQuietScene();
   Service().ShowInterstitialAd();
