@@ -30,11 +30,10 @@ TEST_P(WholeLevelTest, NoFrameAllocatesFromASecondAfterTheStartToTheLoss) {
   EXPECT_THAT(allocating, testing::IsEmpty());
 }
 
-// The other levels still allocate as the character is caught, where the trap traces what it does, or the train's
-// knock-out is laid over it.
+// The other levels still allocate as the character is caught, where the train's knock-out is laid over it.
 INSTANTIATE_TEST_SUITE_P(StoryLevels, WholeLevelTest,
-                         testing::Values(kLava, kBomb, kSinking, kCrusher, kStones, kDragon, kLiquid, 10, 11, 12,
-                                         kSewer, 14, 16, 18, kLast));
+                         testing::Values(kLava, kBomb, kSinking, kTrap, kCrusher, kStones, kDragon, kLiquid, 10, 11, 12,
+                                         kSewer, 14, 15, 16, 18, kLast));
 
 }  // namespace
 
