@@ -30,10 +30,7 @@ TEST_P(WholeLevelTest, NoFrameAllocatesFromASecondAfterTheStartToTheLoss) {
   EXPECT_THAT(allocating, testing::IsEmpty());
 }
 
-// The other levels still allocate as the character is caught, where the train's knock-out is laid over it.
-INSTANTIATE_TEST_SUITE_P(StoryLevels, WholeLevelTest,
-                         testing::Values(kLava, kBomb, kSinking, kTrap, kCrusher, kStones, kDragon, kLiquid, 10, 11, 12,
-                                         kSewer, 14, 15, 16, 18, kLast));
+INSTANTIATE_TEST_SUITE_P(StoryLevels, WholeLevelTest, testing::Range(1, kLast + 1));
 
 }  // namespace
 
