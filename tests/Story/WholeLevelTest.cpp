@@ -30,9 +30,7 @@ TEST_P(WholeLevelTest, NoFrameAllocatesFromASecondAfterTheStartToTheLoss) {
   EXPECT_THAT(allocating, testing::IsEmpty());
 }
 
-// The other levels still allocate as the character is caught, where their danger destroys what it has hit or logs
-// what it did.
-INSTANTIATE_TEST_SUITE_P(StoryLevels, WholeLevelTest, testing::Values(2, 7, kLiquid, kSewer, 14, 16, kLast));
+INSTANTIATE_TEST_SUITE_P(StoryLevels, WholeLevelTest, testing::Range(1, kLast + 1));
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace Boltrix3D::FrameMemory {
 namespace {
 
 constexpr std::size_t kGrain = 64, kSizes = 32;  // blocks of 64 bytes to 2 KB; larger frames are allocated plainly
-constexpr int kAhead = 4;
+// Small frames are the many: a level runs a routine for each of its animated sprites, and a loss starts a few more.
+constexpr std::size_t kSmall = 8;
+constexpr int kAheadSmall = 16, kAhead = 4;
 
 struct Block {
   Block* next;
@@ -23,7 +25,7 @@ struct Spares {
 
   Spares() {
     for (std::size_t grains = 1; grains <= kSizes; ++grains)
-      for (int i = 0; i < kAhead; ++i) Keep(::operator new(grains* kGrain), grains);
+      for (int i = 0; i < (grains <= kSmall ? kAheadSmall : kAhead); ++i) Keep(::operator new(grains* kGrain), grains);
   }
   void Keep(void* memory, std::size_t grains) { first[grains] = new (memory) Block{first[grains]}; }
 };

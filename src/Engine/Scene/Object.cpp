@@ -14,8 +14,6 @@ namespace {
 // its own. The lists are kept, so that objects that are switched on and off again and again allocate nothing.
 std::deque<std::vector<Ref<Component>>> refreshLists;
 std::size_t refreshDepth = 0;
-// Room for a large branch from the start, so that the first pop-up or prop of its size allocates nothing either.
-constexpr std::size_t kUsualBranch = 512;
 
 }  // namespace
 
@@ -31,7 +29,10 @@ Object& Object::Create(std::string name, Object* parent) {
 
 void Object::Destroy(float afterSeconds) { World::Get().DestroyLater(*this, afterSeconds); }
 
-void Object::DestroyNow() { World::Get().DestroyNow({*this}); }
+void Object::DestroyNow() {
+  const Ref<Object> self(*this);
+  World::Get().DestroyNow({&self, 1});
+}
 
 void Object::SetActive(bool active) {
   activeSelf_ = active;

@@ -104,6 +104,9 @@ class Object final : public Entity, public Transform {
   void Attach(std::shared_ptr<Component> component);
   std::unique_ptr<Object> Detach();
   void RefreshActive();
+  // The lists that collect a branch's components have room for a large one from the start, so that the first pop-up
+  // or prop of its size allocates nothing either.
+  static constexpr std::size_t kUsualBranch = 512;
   void CollectComponents(std::vector<Ref<Component>>& components) const;
   void SetActiveFlags();
   void ExpireTree();

@@ -6,7 +6,20 @@
 
 namespace Boltrix3D {
 
-World::World() : root_(new Object("World")) {}
+namespace {
+
+// Room from the start for more than a busy scene holds, and for what a frame destroys: a part switched on for the first
+// time, or a character destroyed as it is caught, then allocates nothing.
+constexpr std::size_t kUsualComponents = 4096, kUsualDoomed = 64;
+
+}  // namespace
+
+World::World() : root_(new Object("World")) {
+  created_.reserve(kUsualComponents);
+  ending_.reserve(Object::kUsualBranch);
+  doomedObjects_.reserve(kUsualDoomed);
+  remains_.reserve(kUsualDoomed);
+}
 
 void World::Build(const std::function<void()>& build) {
   World& world = Get();
@@ -64,9 +77,14 @@ void World::NotifyFocus(bool focused) {
 
 void World::DestroyLater(Object& object, float seconds) { doomedObjects_.push_back({object, Time::Now() + seconds}); }
 
-void World::DestroyNow(const std::vector<Ref<Object>>& objects) {
-  // Every component is disabled before any is destroyed, and all are still there for each other's last steps.
-  std::vector<Ref<Component>> components;
+void World::DestroyNow(std::span<const Ref<Object>> objects) {
+  // Every component is disabled before any is destroyed, and all are still there for each other's last steps. The list
+  // is kept for the next destruction; one that a last step starts makes a list of its own.
+  std::vector<Ref<Component>> components = std::exchange(ending_, {});
+  const ScopeExit keep([&] {
+    components.clear();
+    if (components.capacity() > ending_.capacity()) ending_ = std::move(components);
+  });
   for (const Ref<Object>& object : objects) {
     object->CollectComponents(components);
     object->activeSelf_ = false;
@@ -97,7 +115,7 @@ void World::EndFrame() {
 
   for (std::size_t i = 0; i < doomedObjects_.size(); ++i)
     if (const DoomedObject doomed = doomedObjects_[i]; doomed.object && doomed.time <= Time::Now())
-      DestroyNow({doomed.object});
+      DestroyNow({&doomed.object, 1});
   std::erase_if(doomedObjects_, [](const DoomedObject& doomed) { return !doomed.object; });
 
   remains_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Engine/Runtime/Subsystem.h"
 #include "Engine/Scene/Object.h"
 
@@ -48,7 +50,7 @@ class World : public Subsystem<World> {
   void Enlist(Component& component) { created_.emplace_back(component); }
   void DestroyLater(Object& object, float seconds);
   void DestroyLater(Component& component) { doomedComponents_.emplace_back(component); }
-  void DestroyNow(const std::vector<Ref<Object>>& objects);
+  void DestroyNow(std::span<const Ref<Object>> objects);
   void DestroyNow(Component& component);
 
   template <class Call>
@@ -58,6 +60,7 @@ class World : public Subsystem<World> {
   std::unique_ptr<Object> root_;
   std::vector<Ref<Component>> created_;  // in order of creation, which is the order of their steps
   std::vector<Ref<Component>> dormant_, doomedComponents_;
+  std::vector<Ref<Component>> ending_;  // kept from one destruction to the next
   std::vector<DoomedObject> doomedObjects_;
   std::vector<std::unique_ptr<Object>> remains_;  // destroyed, but possibly still on the call stack
   int openBuilds_ = 0;

@@ -10,7 +10,8 @@ namespace Boltrix3D {
 
 void StoryPlayer::OnCollisionEnter2D(Object& other) {
   if (other.tag != StoryTag::kDanger || std::exchange(isDead, true)) return;
-  OnDeath(effect_.Play(object().Position() + kUp * particleYOffset));
+  effect_.Play(object().Position() + kUp * particleYOffset);
+  OnDeath();
   Log::Info("Player hit Danger. Particle playing...");
   sprite->SetActive(false);
   StartRoutine(Fail());
@@ -21,9 +22,17 @@ Routine StoryPlayer::Fail() {
   OnFailed();
 }
 
-void StoryPlayerAnother::OnDeath(Object* effect) {
+Template StoryPlayerAnother::Effect() const {
+  if (!deathParticle) return {};
+  // Above the train and the drill, given as the copy is made: added as the character is caught, it would allocate.
+  return [particle = deathParticle](Object& effect) {
+    particle(effect);
+    effect.GetOrAdd<SortingGroup>().sortingOrder = 10;
+  };
+}
+
+void StoryPlayerAnother::OnDeath() {
   if (spikeObstacale) spikeObstacale->StopDrill();
-  if (effect) effect->GetOrAdd<SortingGroup>().sortingOrder = 10;
   if (TrainAnimator::Instance && TrainAnimator::Instance->trainAnimator)
     TrainAnimator::Instance->trainAnimator->SetEnabled(false);
 }

@@ -17,12 +17,13 @@ class StoryPlayer : public Component, public ContactListener2D {
   bool isDead = false;
 
  protected:
-  // `effect` is the copy of `deathParticle`, or null.
-  virtual void OnDeath(Object* /*effect*/) {}
+  // The recipe of the copy that plays where the character is caught.
+  virtual Template Effect() const { return deathParticle; }
+  virtual void OnDeath() {}
   virtual void OnFailed() {}
 
  private:
-  void OnStart() override { effect_.Make(deathParticle); }
+  void OnStart() override { effect_.Make(Effect()); }
   void OnCollisionEnter2D(Object& other) override;
   Routine Fail();
 
@@ -46,7 +47,8 @@ class StoryPlayerAnother : public StoryPlayer {
   Ref<Boltrix3D::spikeObstacale> spikeObstacale;
 
  private:
-  void OnDeath(Object* effect) override;
+  Template Effect() const override;
+  void OnDeath() override;
   void OnFailed() override;
 };
 

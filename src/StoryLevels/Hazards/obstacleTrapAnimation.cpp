@@ -36,23 +36,23 @@ void obstacleTrapAnimation::OnStart() {
   }
   TurnJaws(minAngle);
   ShowShut(false);
-  Trace(fmt::format("Start: Left={}, Right={}", -minAngle, minAngle));
+  Trace("Start: Left={}, Right={}", -minAngle, minAngle);
 }
 
 void obstacleTrapAnimation::OnCollisionEnter2D(Object& other) {
-  Trace(fmt::format("Touched by '{}', tagged '{}'.", other.name, other.tag));
+  Trace("Touched by '{}', tagged '{}'.", other.name, other.tag);
   if (other.tag != StoryTag::kStone)
     return Log::Warning("[{}] Tag mismatch — expected 'Stone', got '{}'", object().name, other.tag);
-  Trace(fmt::format("Stone touching. touchCount={}", ++touchCount));
+  Trace("Stone touching. touchCount={}", ++touchCount);
   release_.Stop();
   SetTouching(true);
 }
 
 void obstacleTrapAnimation::OnCollisionExit2D(Object& other) {
-  Trace(fmt::format("Left by '{}'.", other.name));
+  Trace("Left by '{}'.", other.name);
   if (other.tag != StoryTag::kStone) return;
   touchCount = std::max(touchCount - 1, 0);
-  Trace(fmt::format("Stone left. touchCount={}", touchCount));
+  Trace("Stone left. touchCount={}", touchCount);
   if (touchCount > 0) return;
   release_.Stop();
   release_ = StartRoutine(Extension::WaitAndCall(releaseDelay, [this] { SetTouching(false); }));
@@ -62,8 +62,8 @@ void obstacleTrapAnimation::SetTouching(bool touching) {
   if (std::exchange(isTouching, touching) == touching) return;
   maxAngleEventFired = false;
   if (!touching) ShowShut(false);
-  Trace(fmt::format("isTouching={} -> LeftTargetZ:{} RightTargetZ:{}", touching ? "True" : "False", 360 - TargetAngle(),
-                    TargetAngle()));
+  Trace("isTouching={} -> LeftTargetZ:{} RightTargetZ:{}", touching ? "True" : "False", 360 - TargetAngle(),
+        TargetAngle());
 }
 
 void obstacleTrapAnimation::OnFixedUpdate() {
@@ -85,10 +85,6 @@ void obstacleTrapAnimation::TurnJaws(float angle) {
 void obstacleTrapAnimation::ShowShut(bool shut) {
   if (trapParticleEffect) trapParticleEffect->SetActive(shut);
   if (playerObject) playerObject->SetActive(!shut);
-}
-
-void obstacleTrapAnimation::Trace(const std::string& line) const {
-  if (showDebugLogs) Log::Info("[{}] {}", object().name, line);
 }
 
 }  // namespace Boltrix3D

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Scene/Object.h"
+#include "Platform/Log.h"
 
 namespace Boltrix3D {
 
@@ -29,7 +30,11 @@ class obstacleTrapAnimation : public Component, public ContactListener2D {
   float TargetAngle() const { return isTouching ? maxAngle : minAngle; }
   void TurnJaws(float angle);
   void ShowShut(bool shut);
-  void Trace(const std::string& line) const;
+  // The line is made only when it is shown: the trap traces as it closes, in a frame of play.
+  template <class... Args>
+  void Trace(fmt::format_string<Args...> format, Args&&... args) const {
+    if (showDebugLogs) Log::Info("[{}] {}", object().name, fmt::format(format, std::forward<Args>(args)...));
+  }
 
   float angle_ = 0;  // the jaws mirror each other
   bool isTouching = false, maxAngleEventFired = false;
