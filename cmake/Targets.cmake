@@ -43,9 +43,10 @@ function(add_data name)
   endif()
 endfunction()
 
-# A test program made of the sources below FOLDERS. Each test runs in a process of its own.
+# A test program made of the sources below FOLDERS. Each test runs in a process of its own, with SANITIZED_ENVIRONMENT
+# in a sanitized build.
 function(add_test_program name)
-  cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;USES;SANITIZED_ENVIRONMENT" ${ARGN})
   collect_sources(sources FOLDERS ${ARG_FOLDERS} EXCEPT ${ARG_EXCEPT})
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -55,5 +56,9 @@ function(add_test_program name)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Support/KeepLibrariesLoaded.cpp)
   endif()
   add_dependencies(${name} data)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS ${name})
+  set(environment "")
+  if(SANITIZED)
+    set(environment ${ARG_SANITIZED_ENVIRONMENT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS ${name} ENVIRONMENT "${environment}")
 endfunction()
